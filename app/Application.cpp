@@ -1,0 +1,30 @@
+#include "app/Application.hpp"
+
+#include "app/MainLoop.hpp"
+#include "game/MainGameMode.hpp"
+#include "menu/MenuGameMode.hpp"
+#include "records/RecordsMode.hpp"
+#include "ui/NativeUi.hpp"
+#include "ui/Text.hpp"
+
+namespace
+{
+const sf::VideoMode START_WINDOW_SIZE(850, 650, 32);
+const char16_t START_WINDOW_TITLE[] = u"Детство Шуршалона!";
+}
+
+int RunApplication()
+{
+    // Declaration order gives the destruction order: records, game, menu, then the window.
+    sf::RenderWindow window(START_WINDOW_SIZE, ToSfString(START_WINDOW_TITLE), sf::Style::Default);
+    SetGameWindow(&window);
+
+    CMenuGameMode menu{};
+    CMainGameMode game{};
+    CRecordsMode records{};
+
+    CWindowEventSource events;
+    const int exitCode = RunMainLoop(window, menu, game, records, events);
+    SetGameWindow(nullptr);
+    return exitCode;
+}

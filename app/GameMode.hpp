@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Event.hpp>
+
+// Codes that name a screen and that HandleEvent answers to choose the next one.
+constexpr int MODE_NONE = 0;    // no screen; as an answer: the window is gone, end with -101
+constexpr int MODE_MENU = 1;
+constexpr int MODE_GAME = 2;
+constexpr int MODE_RECORDS = 3;
+constexpr int MODE_QUIT = 4;    // close the window and end the run
+
+// One screen of the program. The defaults do nothing and answer MODE_NONE, so a
+// screen overrides what it needs; the three real screens override all seven.
+class CGameMode
+{
+public:
+    virtual ~CGameMode() = default;
+
+    // Enters the screen: re-creates the window with the screen's size and title and loads its pictures.
+    virtual void Activate(sf::RenderWindow* window) { (void)window; }
+
+    // Leaves the screen: releases its pictures and resets its per-visit state.
+    virtual void Deactivate() {}
+
+    // Draws the full-window background picture.
+    virtual void DrawBackground(sf::RenderWindow* window) { (void)window; }
+
+    // Draws the rest of the frame, hover states included, and sets the cursor.
+    virtual void Draw(sf::RenderWindow* window) { (void)window; }
+
+    // Reacts to one window event and answers the code of the screen that should be active next.
+    virtual int HandleEvent(const sf::Event* event, sf::RenderWindow* window)
+    {
+        (void)event;
+        (void)window;
+        return MODE_NONE;
+    }
+
+    // Answers the screen's own code.
+    virtual int GetCode() { return MODE_NONE; }
+};

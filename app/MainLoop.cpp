@@ -1,0 +1,57 @@
+#include "app/MainLoop.hpp"
+
+#include "ui/NativeUi.hpp"
+
+bool CWindowEventSource::PollEvent(sf::RenderWindow& window, sf::Event& event)
+{
+    return window.pollEvent(event);
+}
+
+int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
+                CEventSource& events)
+{
+    CGameMode* active = &menu;
+    active->Activate(&window);
+
+    while (window.isOpen())
+    {
+        sf::Event event;
+        while (events.PollEvent(window, event))
+        {
+            if (event.type == sf::Event::Closed)
+            {
+                window.close();
+                break;
+            }
+
+            const int answer = active->HandleEvent(&event, &window);
+            if (answer == MODE_QUIT)
+            {
+                window.close();
+                active->Deactivate();
+                return EXIT_QUIT;
+            }
+            if (answer == active->GetCode())
+                continue;
+
+            active->Deactivate();
+            if (answer == MODE_NONE)
+                return EXIT_WINDOW_LOST;
+
+            // Activate re-creates the window, so the events still queued for the old one go with it.
+            if (answer == MODE_GAME)
+                active = &game;
+            else if (answer == MODE_RECORDS)
+                active = &records;
+            else
+                active = &menu;
+            active->Activate(&window);
+        }
+
+        active->DrawBackground(&window);
+        active->Draw(&window);
+        window.display();
+        PumpNativeUi();
+    }
+    return EXIT_WINDOW_CLOSED;
+}

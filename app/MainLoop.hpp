@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/GameMode.hpp"
+
+// Where the loop takes its events from. The program polls the window itself;
+// tests put scripted events in front of it.
+class CEventSource
+{
+public:
+    virtual ~CEventSource() = default;
+
+    // Takes the next pending event of the window; false when there is none.
+    virtual bool PollEvent(sf::RenderWindow& window, sf::Event& event) = 0;
+};
+
+// The window's own event queue.
+class CWindowEventSource : public CEventSource
+{
+public:
+    bool PollEvent(sf::RenderWindow& window, sf::Event& event) override;
+};
+
+// Exit codes of a run.
+constexpr int EXIT_WINDOW_CLOSED = 4;
+constexpr int EXIT_WINDOW_LOST = -101;
+constexpr int EXIT_QUIT = 0;
+
+// Activates the menu and runs the screens until the run ends; answers the exit code.
+int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
+                CEventSource& events);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// One row of the records table.
+struct Record
+{
+    std::uint32_t score = 0; // whole points
+    std::u16string name;
+};
+
+// The records in file order; best first once sorted.
+using RecordsTable = std::vector<Record>;
+
+// The records text of a table: name|score| for each record, in table order.
+std::u16string FormatRecordsText(const RecordsTable& table);
+
+// Appends the records of a text to the table; false at the first fault, keeping the records read before it.
+bool ParseRecordsText(const std::u16string& text, RecordsTable& table);
+
+// Turns the file's content, in place, into its records text; false for a short, foreign or damaged file.
+bool DecodeRecordsFile(std::u16string& content);
+
+// The scrambled file image of a records text.
+std::vector<std::uint8_t> EncodeRecordsFile(const std::u16string& text);
+
+// Reads the whole records file as UTF-16 code units; false when it cannot be read.
+bool ReadRecordsFile(std::u16string& content);
+
+// Stores a records text as the records file, replacing the old one only when the new one is safely written.
+bool WriteRecordsFile(const std::u16string& text);
+
+// Fills an empty table from the records file; true only when it was read, verified and parsed.
+bool LoadRecords(RecordsTable& table);
+
+// The records file beside the executable.
+std::filesystem::path RecordsFilePath();
+
+// Cuts a path at its last '\' or '/': false, outputs untouched, when it has neither.
+bool SplitPath(const std::u16string& path, std::u16string& folder, std::u16string& file);

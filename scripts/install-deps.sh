@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and playing need; with --tests also what the tests need.
+# Does nothing when everything is already there.
+set -euo pipefail
+
+packages=(cmake make g++ pkg-config libsfml-dev libgtk-3-dev libcanberra-gtk3-dev sound-theme-freedesktop)
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(libgtest-dev xvfb xauth xdotool x11-utils x11-xkb-utils clang libclang-rt-14-dev)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

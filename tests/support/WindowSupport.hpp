@@ -1,0 +1,20 @@
+#pragma once
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Event.hpp>
+
+// What the window shows now: the last frame that was drawn into it.
+sf::Image CaptureWindow(const sf::RenderWindow& window);
+
+// A release of the given mouse button, as the window would report it.
+sf::Event MouseReleased(sf::Mouse::Button button = sf::Mouse::Left, int x = 0, int y = 0);
+
+// A press of the given mouse button.
+sf::Event MousePressed(sf::Mouse::Button button = sf::Mouse::Left, int x = 0, int y = 0);
+
+// A key press.
+sf::Event KeyPressed(sf::Keyboard::Key key);
+
+// Puts the pointer on a point of the window and waits until the window reports it there.
+void MovePointer(const sf::RenderWindow& window, int x, int y);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Vector2.hpp>
+
+// A rectangle in whole window pixels: left, top, width, height.
+struct PixelRect
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The tint of a hovered button or token; it darkens the picture slightly.
+inline const sf::Color HOVER_TINT(212, 212, 212, 255);
+
+// Whether the point lies in the rectangle, all four edges included.
+bool Contains(const PixelRect& rect, sf::Vector2i point);
+
+// Makes the sprite repeat the rectangle of the picture at the same place.
+void SetUpPlainSprite(sf::Sprite& sprite, const sf::Texture& texture, const PixelRect& area, sf::Vector2f position);
+
+// Makes the sprite the hover look of the same area: tinted, 5 % larger and centred on the plain sprite.
+void SetUpHoverSprite(sf::Sprite& sprite, const sf::Texture& texture, const PixelRect& area, sf::Vector2f position);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+// The native toolkit that shows the message boxes and the name dialog.
+
+// Names the program's one render window: native modal boxes keep its input away while they are up.
+void SetGameWindow(sf::RenderWindow* window);
+
+// Answers the window named by SetGameWindow, or null.
+sf::RenderWindow* GetGameWindow();
+
+// Gives the native toolkit a moment once per frame; returns at once when it has nothing to do.
+void PumpNativeUi();
