@@ -7,6 +7,8 @@
 #include "ui/NativeUi.hpp"
 #include "ui/Text.hpp"
 
+#include <SFML/Window/Cursor.hpp>
+
 namespace
 {
 const sf::VideoMode START_WINDOW_SIZE(850, 650, 32);
@@ -15,6 +17,11 @@ const char16_t START_WINDOW_TITLE[] = u"Детство Шуршалона!";
 
 int RunApplication()
 {
+    // The X11 window re-applies its last cursor when it is destroyed, so the cursor it is left with
+    // must outlive it; the screens' own cursors go with the screens, before the window.
+    sf::Cursor finalCursor;
+    finalCursor.loadFromSystem(sf::Cursor::Arrow);
+
     // Declaration order gives the destruction order: records, game, menu, then the window.
     sf::RenderWindow window(START_WINDOW_SIZE, ToSfString(START_WINDOW_TITLE), sf::Style::Default);
     SetGameWindow(&window);
@@ -26,5 +33,7 @@ int RunApplication()
     CWindowEventSource events;
     const int exitCode = RunMainLoop(window, menu, game, records, events);
     SetGameWindow(nullptr);
+    if (window.isOpen())
+        window.setMouseCursor(finalCursor);
     return exitCode;
 }

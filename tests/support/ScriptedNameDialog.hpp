@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/EnterNameDlg.hpp"
+
+#include <deque>
+#include <map>
+#include <string>
+
+// One thing the player does in the dialog: type a name and press OK, or dismiss it.
+struct NameDialogStep
+{
+    bool ok;
+    std::u16string typed; // the field's whole text when OK is pressed
+};
+
+// Stands in for the native name dialog while it lives: plays the steps against the dialog's own logic.
+class CScriptedNameDialog : public CNameDialogRunner, private CNameDialogWindow
+{
+public:
+    CScriptedNameDialog();
+    ~CScriptedNameDialog() override;
+
+    int Run(CEnterNameDlg& dialog, sf::WindowHandle owner) override;
+
+    std::deque<NameDialogStep> steps;
+    bool creatable = true;           // false: the dialog window cannot be created
+    int refusingControl = 0;         // a control that refuses every text set into it
+    int runs = 0;
+    sf::WindowHandle owner{};
+    std::map<int, std::u16string> controls; // the controls' texts as the dialog left them
+    int focused = 0;                 // the control that got the focus last
+
+    // The handle the scripted dialog reports as its own.
+    static constexpr sf::WindowHandle HANDLE = static_cast<sf::WindowHandle>(0x5eed);
+
+private:
+    bool IsOpen() override { return m_open; }
+    bool SetControlText(int id, const std::u16string& text) override;
+    bool GetControlText(int id, std::u16string& text) override;
+    void LimitText(int id, int units) override;
+    void FocusControl(int id) override { focused = id; }
+    void CentreOnOwner() override {}
+    void End(int result) override;
+    sf::WindowHandle Handle() override { return HANDLE; }
+
+    bool m_open = false;
+    int m_result = 0;
+    std::map<int, int> m_limits;
+};
