@@ -10,6 +10,8 @@ struct Record
 {
     std::uint32_t score = 0; // whole points
     std::u16string name;
+
+    bool operator==(const Record& other) const { return score == other.score && name == other.name; }
 };
 
 // The records in file order; best first once sorted.
@@ -27,16 +29,18 @@ bool DecodeRecordsFile(std::u16string& content);
 // The scrambled file image of a records text.
 std::vector<std::uint8_t> EncodeRecordsFile(const std::u16string& text);
 
-// Reads the whole records file as UTF-16 code units; false when it cannot be read.
+// Reads the whole records file as UTF-16 code units, a last odd byte left out; false when it is missing,
+// unreadable, cut short or larger than any table could make it.
 bool ReadRecordsFile(std::u16string& content);
 
-// Stores a records text as the records file, replacing the old one only when the new one is safely written.
+// Stores a records text as the records file, replacing the old one only once the new one is safely written;
+// false, the old file untouched, for an empty text, a read-only file or any failed step.
 bool WriteRecordsFile(const std::u16string& text);
 
 // Fills an empty table from the records file; true only when it was read, verified and parsed.
 bool LoadRecords(RecordsTable& table);
 
-// The records file beside the executable.
+// The records file "KTdatabase.ktb" beside the executable; empty when the executable's path is unknown.
 std::filesystem::path RecordsFilePath();
 
 // Cuts a path at its last '\' or '/': false, outputs untouched, when it has neither.

@@ -1,19 +1,115 @@
 #include "records/RecordsMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/NumberText.hpp"
+#include "records/BestPlayerCaption.hpp"
+#include "records/PlayerName.hpp"
+#include "records/RecordsTable.hpp"
+#include "ui/Hover.hpp"
+#include "ui/MessageBox.hpp"
 #include "ui/Text.hpp"
+
+#include <algorithm>
+
+namespace
+{
+const sf::VideoMode WINDOW_SIZE(800, 933, 32);
+const char16_t WINDOW_TITLE[] = u"Кутерьмик! - Pекорды"; // the P is Latin
+
+constexpr std::uint16_t BACKGROUND_PICTURE = 134;
+constexpr std::uint16_t NO_RECORDS_PICTURE = 137;
+constexpr std::uint16_t TROPHIES_PICTURE = 136;
+
+const PixelRect MENU_BUTTON = {78, 780, 323, 116};
+const PixelRect FOLLOW_AREAS[3] = {{84, 256, 635, 41}, {84, 305, 635, 41}, {84, 356, 635, 41}};
+
+const sf::IntRect GOLD_TROPHY(0, 0, 35, 45);
+const sf::IntRect SILVER_TROPHY(35, 0, 35, 45);
+const sf::Color BRONZE_TINT(224, 136, 71, 255);
+const sf::Vector2f TROPHY_POSITIONS[3] = {{102.f, 257.f}, {101.f, 308.f}, {101.f, 356.f}};
+
+constexpr std::size_t SHOWN_ROWS = 10;
+constexpr float ROW_PITCH = 47.f;
+constexpr float NAME_X = 165.f;
+constexpr float SCORE_X = 537.f;
+constexpr float PLACE_X = 103.f;
+constexpr float TEXT_TOP = 265.f;
+constexpr float PLACE_TOP = 266.f;
+constexpr unsigned TABLE_CHARACTER_SIZE = 30;
+
+const sf::Vector2f BEST_PLAYER_POSITION(590.f, 815.f);
+constexpr unsigned BEST_PLAYER_CHARACTER_SIZE = 45;
+constexpr float BEST_PLAYER_OUTLINE = 2.8f;
+
+const char16_t LOAD_FAILED_TEXT[] = u"К сожалению, данные рекордов \nбыли повреждены или утеряны.";
+const char16_t LOAD_FAILED_CAPTION[] = u"Ошибка 1027";
+
+// Sets the trophy's look for a place from 1 to 3: gold, silver, or gold tinted bronze.
+void ShowPlaceTrophy(sf::Sprite& trophy, std::size_t place)
+{
+    trophy.setColor(place == 3 ? BRONZE_TINT : sf::Color::White);
+    trophy.setTextureRect(place == 2 ? SILVER_TROPHY : GOLD_TROPHY);
+}
+}
 
 void CRecordsMode::Activate(sf::RenderWindow* window)
 {
-    window->create(sf::VideoMode(800, 933, 32), ToSfString(u"Кутерьмик! - Pекорды"), sf::Style::Titlebar);
-    LoadPngResource(m_texBackground, 134);
+    if (window == nullptr)
+        return;
+
+    window->setVisible(false);
+    window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
+    LoadPngResource(m_texBackground, BACKGROUND_PICTURE);
     m_texBackground.setSmooth(true);
+    LoadPngResource(m_texTrophies, TROPHIES_PICTURE);
+    m_texTrophies.setSmooth(true);
+    window->setVisible(true);
+
     m_sprBackground.setTexture(m_texBackground);
+    const sf::Vector2f menuPosition(static_cast<float>(MENU_BUTTON.left), static_cast<float>(MENU_BUTTON.top));
+    SetUpPlainSprite(m_sprMenu, m_texBackground, MENU_BUTTON, menuPosition);
+    SetUpHoverSprite(m_sprMenuHover, m_texBackground, MENU_BUTTON, menuPosition);
+    m_sprTrophy.setTexture(m_texTrophies);
+    m_sprTrophy.setTextureRect(GOLD_TROPHY);
+
+    m_txtTable.setFillColor(sf::Color::Black);
+    m_txtTable.setCharacterSize(TABLE_CHARACTER_SIZE);
+    LoadFontResource(m_font);
+    m_txtTable.setFont(m_font);
+
+    if (!LoadRecords(m_records))
+        ShowMessageBox(window->getSystemHandle(), LOAD_FAILED_TEXT, LOAD_FAILED_CAPTION, BoxKind::Error);
+    if (m_records.empty())
+    {
+        LoadPngResource(m_texBackground, NO_RECORDS_PICTURE);
+    }
+    else
+    {
+        SortRecords(m_records);
+        for (Record& record : m_records)
+            NormalizePlayerName(record.name);
+    }
+
+    m_txtBestPlayer.setPosition(BEST_PLAYER_POSITION);
+    m_txtBestPlayer.setFillColor(sf::Color::Yellow);
+    m_txtBestPlayer.setOutlineColor(sf::Color::Blue);
+    m_txtBestPlayer.setCharacterSize(BEST_PLAYER_CHARACTER_SIZE);
+    m_txtBestPlayer.setOutlineThickness(BEST_PLAYER_OUTLINE);
+    m_txtBestPlayer.setFont(m_font);
+    if (!m_records.empty())
+        m_txtBestPlayer.setString(ToSfString(BestPlayerCaption(m_records.front().name)));
+
+    m_cursorHand.loadFromSystem(sf::Cursor::Hand);
+    m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
 }
 
-void CRecordsMode::Deactivate()
+int CRecordsMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
 {
-    m_texBackground = sf::Texture();
+    if (window == nullptr || event == nullptr || !window->isOpen())
+        return MODE_NONE;
+    if (event->type != sf::Event::MouseButtonReleased || event->mouseButton.button != sf::Mouse::Left)
+        return MODE_RECORDS;
+    return Contains(MENU_BUTTON, sf::Mouse::getPosition(*window)) ? MODE_MENU : MODE_RECORDS;
 }
 
 void CRecordsMode::DrawBackground(sf::RenderWindow* window)
@@ -23,15 +119,72 @@ void CRecordsMode::DrawBackground(sf::RenderWindow* window)
 
 void CRecordsMode::Draw(sf::RenderWindow* window)
 {
-    (void)window;
+    const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+    const bool overMenu = Contains(MENU_BUTTON, pointer);
+    window->draw(overMenu ? m_sprMenuHover : m_sprMenu);
+    DrawFollowingTrophy(window, pointer);
+    window->setMouseCursor(overMenu ? m_cursorHand : m_cursorArrow);
+    DrawTable(window);
 }
 
-int CRecordsMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
+void CRecordsMode::DrawFollowingTrophy(sf::RenderWindow* window, sf::Vector2i pointer)
 {
-    (void)event;
-    if (window == nullptr || !window->isOpen())
-        return MODE_NONE;
-    return MODE_RECORDS;
+    // Row i follows only when the table has a record for it; the rows are tested top first.
+    for (std::size_t row = 0; row < 3; ++row)
+    {
+        if (!Contains(FOLLOW_AREAS[row], pointer))
+            continue;
+        if (row >= m_records.size())
+            return;
+        ShowPlaceTrophy(m_sprTrophy, row + 1);
+        m_sprTrophy.setPosition(static_cast<float>(pointer.x), static_cast<float>(pointer.y));
+        window->draw(m_sprTrophy);
+        m_sprTrophy.setTextureRect(GOLD_TROPHY);
+        return;
+    }
+}
+
+void CRecordsMode::DrawTable(sf::RenderWindow* window)
+{
+    if (!window->isOpen() || m_records.empty())
+        return;
+
+    const std::size_t rows = std::min(SHOWN_ROWS, m_records.size());
+    for (std::size_t i = 0; i < rows; ++i)
+    {
+        const float offset = ROW_PITCH * static_cast<float>(i);
+        const std::size_t place = i + 1;
+
+        m_txtTable.setString(ToSfString(m_records[i].name));
+        m_txtTable.setPosition(NAME_X, TEXT_TOP + offset);
+        window->draw(m_txtTable);
+
+        m_txtTable.setString(UIntToString(m_records[i].score));
+        m_txtTable.setPosition(SCORE_X, TEXT_TOP + offset);
+        window->draw(m_txtTable);
+
+        if (place > 3)
+        {
+            m_txtTable.setString(IntToString(static_cast<std::int32_t>(place)));
+            m_txtTable.setPosition(PLACE_X, PLACE_TOP + offset);
+            window->draw(m_txtTable);
+        }
+        else
+        {
+            ShowPlaceTrophy(m_sprTrophy, place);
+            m_sprTrophy.setPosition(TROPHY_POSITIONS[i]);
+            window->draw(m_sprTrophy);
+            m_sprTrophy.setTextureRect(GOLD_TROPHY);
+        }
+    }
+    window->draw(m_txtBestPlayer);
+}
+
+void CRecordsMode::Deactivate()
+{
+    m_texBackground = sf::Texture();
+    m_texTrophies = sf::Texture();
+    m_records.clear();
 }
 
 int CRecordsMode::GetCode()

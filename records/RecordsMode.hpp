@@ -1,11 +1,15 @@
 #pragma once
 
 #include "app/GameMode.hpp"
+#include "records/RecordsFile.hpp"
 
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/Cursor.hpp>
 
-// The records screen.
+// The records screen: the ten best results with trophies, and the best player's caption.
 class CRecordsMode : public CGameMode
 {
 public:
@@ -17,6 +21,22 @@ public:
     int GetCode() override;
 
 private:
+    // Draws the rows of the table and then the best player's caption.
+    void DrawTable(sf::RenderWindow* window);
+
+    // Draws the trophy under the pointer while it is over one of the first three rows.
+    void DrawFollowingTrophy(sf::RenderWindow* window, sf::Vector2i pointer);
+
     sf::Texture m_texBackground;
+    sf::Texture m_texTrophies;
     sf::Sprite m_sprBackground;
+    sf::Sprite m_sprMenu;
+    sf::Sprite m_sprMenuHover;
+    sf::Font m_font;
+    sf::Text m_txtBestPlayer;
+    sf::Text m_txtTable;
+    sf::Sprite m_sprTrophy;
+    RecordsTable m_records;
+    sf::Cursor m_cursorHand;
+    sf::Cursor m_cursorArrow;
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+// The file services that the records file rests on: where the executable lives, reading a file whole,
+// and replacing a file whole so that a failure at any point leaves the old one as it was.
+
+// The running executable's full path, however long; false when the system cannot tell it.
+bool ExecutablePath(std::filesystem::path& path);
+
+// Reads a whole file of at most maxSize bytes; false when it is missing, unreadable, larger or cut short.
+bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& bytes);
+
+// The steps of replacing a file: the new image goes to a temporary file beside the old one and takes
+// its place in one step once it is safely on disk. Each step reports failure by its result.
+class CFileReplacer
+{
+public:
+    virtual ~CFileReplacer() = default;
+
+    // Whether the file at target, if there is one, may be replaced: false for a read-only file.
+    virtual bool MayReplace(const std::filesystem::path& target) = 0;
+
+    // Creates and opens a new, empty temporary file in target's folder and names it; leaves nothing on failure.
+    virtual bool CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) = 0;
+
+    // Writes all the bytes to the open temporary file.
+    virtual bool WriteTemporary(const std::vector<std::uint8_t>& bytes) = 0;
+
+    // Makes the open temporary file's content durable on disk.
+    virtual bool FlushTemporary() = 0;
+
+    // Closes the temporary file.
+    virtual bool CloseTemporary() = 0;
+
+    // Puts the closed temporary file in target's place in one step.
+    virtual bool MoveTemporary(const std::filesystem::path& temporary, const std::filesystem::path& target) = 0;
+
+    // Closes the temporary file if it is open and deletes it, after a failed step.
+    virtual void DiscardTemporary(const std::filesystem::path& temporary) = 0;
+};
+
+// The operating system's replacer.
+CFileReplacer& SystemFileReplacer();
+
+// Makes ReplaceFileWhole go through the given replacer; null restores the system's.
+void SetFileReplacer(CFileReplacer* replacer);
+
+// Replaces the file at target with the bytes, or leaves the old file untouched and answers false.
+bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);

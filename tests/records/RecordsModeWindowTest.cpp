@@ -1,0 +1,237 @@
+#include "assets/Assets.hpp"
+#include "records/RecordsMode.hpp"
+#include "support/RecordsFileGuard.hpp"
+#include "support/ScriptedBoxes.hpp"
+#include "support/WindowSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+const sf::Vector2i AWAY(700, 120);      // over no button and no row
+const sf::Vector2i ON_BUTTON(240, 840);
+const sf::Vector2i ON_ROW[3] = {{600, 270}, {600, 320}, {600, 370}};
+const char16_t LOAD_FAILED_TEXT[] = u"К сожалению, данные рекордов \nбыли повреждены или утеряны.";
+
+RecordsTable Numbered(int count)
+{
+    RecordsTable table;
+    for (int i = 0; i < count; ++i)
+        table.push_back({static_cast<std::uint32_t>(150 - i), u"Игрок" + std::u16string(1, u'А' + i)});
+    return table;
+}
+
+sf::Image Picture(std::uint16_t number)
+{
+    sf::Texture texture;
+    LoadPngResource(texture, number);
+    return texture.copyToImage();
+}
+
+// Whether two pixels agree within a rounding step per channel.
+bool SamePixel(sf::Color p, sf::Color q)
+{
+    return std::abs(p.r - q.r) <= 2 && std::abs(p.g - q.g) <= 2 && std::abs(p.b - q.b) <= 2;
+}
+
+// Whether the window image shows at (x, y) the picture's pixel at (px, py).
+bool SameArea(const sf::Image& shown, const sf::Image& picture, unsigned px, unsigned py, unsigned x, unsigned y)
+{
+    return SamePixel(shown.getPixel(x, y), picture.getPixel(px, py));
+}
+
+// Whether the two images agree on the rectangle.
+bool SameArea(const sf::Image& a, const sf::Image& b, sf::IntRect area)
+{
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            if (!SamePixel(a.getPixel(x, y), b.getPixel(x, y)))
+                return false;
+    return true;
+}
+
+const sf::IntRect WHOLE_WINDOW(0, 0, 800, 933);
+
+class RecordsModeTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { mode.Deactivate(); }
+
+    // Enters the screen with the given file content already stored.
+    void Enter(const RecordsTable& table)
+    {
+        if (!table.empty())
+            file.Store(table);
+        mode.Activate(&window);
+    }
+
+    // One frame as the main loop draws it, with the pointer at the given point.
+    sf::Image Frame(sf::Vector2i pointer)
+    {
+        MovePointer(window, pointer.x, pointer.y);
+        mode.DrawBackground(&window);
+        mode.Draw(&window);
+        const sf::Image image = CaptureWindow(window);
+        window.display();
+        return image;
+    }
+
+    // The frame that another table shows, for comparisons.
+    sf::Image FrameOf(const RecordsTable& table, sf::Vector2i pointer)
+    {
+        mode.Deactivate();
+        std::filesystem::remove(RecordsFilePath());
+        Enter(table);
+        return Frame(pointer);
+    }
+
+    CRecordsFileGuard file;
+    CScriptedBoxes boxes;
+    CRecordsMode mode{};
+    sf::RenderWindow window{sf::VideoMode(100, 100), "records"}; // goes before the screen's cursors
+};
+
+TEST_F(RecordsModeTest, FirstVisitWithoutAFileShowsTheErrorThenTheNoRecordsPicture)
+{
+    Enter({});
+
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].kind, BoxKind::Error);
+    EXPECT_EQ(boxes.boxes[0].caption, u"Ошибка 1027");
+    EXPECT_EQ(boxes.boxes[0].text, LOAD_FAILED_TEXT);
+    EXPECT_EQ(boxes.boxes[0].owner, window.getSystemHandle());
+    EXPECT_EQ(window.getSize(), sf::Vector2u(800, 933));
+
+    // No rows, no caption and no trophy under the pointer: the picture alone.
+    const sf::Image noRecords = Picture(137);
+    EXPECT_TRUE(SameArea(Frame(AWAY), noRecords, WHOLE_WINDOW));
+    EXPECT_TRUE(SameArea(Frame(ON_ROW[0]), noRecords, WHOLE_WINDOW));
+    EXPECT_FALSE(SameArea(Picture(134), noRecords, WHOLE_WINDOW));
+}
+
+TEST_F(RecordsModeTest, WithoutRecordsTheMenuButtonStillHighlightsAndWorks)
+{
+    Enter({});
+    const sf::Image noRecords = Picture(137);
+    const sf::IntRect button(78, 780, 323, 116);
+
+    EXPECT_FALSE(SameArea(Frame(ON_BUTTON), noRecords, button));
+    const sf::Event release = MouseReleased();
+    EXPECT_EQ(mode.HandleEvent(&release, &window), MODE_MENU);
+}
+
+TEST_F(RecordsModeTest, ADamagedFileIsReportedAndItsReadableRecordsAreShown)
+{
+    // A sound file whose text breaks after two records.
+    const std::vector<std::uint8_t> bytes = EncodeRecordsFile(u"Аня|90|Боря|80|Вера|1 2|");
+    std::ofstream(RecordsFilePath(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    mode.Activate(&window);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, u"Ошибка 1027");
+    const sf::Image damaged = Frame(AWAY);
+
+    boxes.boxes.clear();
+    EXPECT_TRUE(SameArea(damaged, FrameOf({{90, u"Аня"}, {80, u"Боря"}}, AWAY), WHOLE_WINDOW));
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(RecordsModeTest, OnlyRowsWithARecordMakeATrophyFollowThePointer)
+{
+    Enter({{7, u"Я"}});
+    EXPECT_TRUE(boxes.boxes.empty());
+    const sf::Image away = Frame(AWAY);
+    const auto nearPointer = [](sf::Vector2i p) { return sf::IntRect(p.x, p.y, 35, 45); };
+
+    EXPECT_FALSE(SameArea(Frame(ON_ROW[0]), away, nearPointer(ON_ROW[0])));
+    EXPECT_TRUE(SameArea(Frame(ON_ROW[1]), away, nearPointer(ON_ROW[1])));
+    EXPECT_TRUE(SameArea(Frame(ON_ROW[2]), away, nearPointer(ON_ROW[2])));
+
+    const sf::Image three = FrameOf(Numbered(3), AWAY);
+    EXPECT_FALSE(SameArea(Frame(ON_ROW[2]), three, nearPointer(ON_ROW[2])));
+}
+
+TEST_F(RecordsModeTest, AFullTableShowsTheGoldTrophyInItsPlace)
+{
+    Enter(Numbered(10));
+    const sf::Image frame = Frame(AWAY);
+    const sf::Image trophies = Picture(136);
+
+    int opaque = 0;
+    int different = 0;
+    for (unsigned y = 0; y < 45; ++y)
+        for (unsigned x = 0; x < 35; ++x)
+        {
+            if (trophies.getPixel(x, y).a != 255)
+                continue;
+            ++opaque;
+            if (!SameArea(frame, trophies, x, y, 102 + x, 257 + y))
+                ++different;
+        }
+    EXPECT_GT(opaque, 100); // the gold cup is really there to be seen
+    EXPECT_EQ(different, 0);
+}
+
+TEST_F(RecordsModeTest, NoMoreThanTenRowsAreDrawn)
+{
+    Enter(Numbered(12));
+    const sf::Image twelve = Frame(AWAY);
+    EXPECT_TRUE(SameArea(twelve, FrameOf(Numbered(10), AWAY), WHOLE_WINDOW));
+    EXPECT_FALSE(SameArea(twelve, FrameOf(Numbered(9), AWAY), WHOLE_WINDOW));
+}
+
+TEST_F(RecordsModeTest, NamesAreShownSortedAndNormalised)
+{
+    Enter({{40, u"--"}, {90, u"Q"}});
+    const sf::Image stored = Frame(AWAY);
+    EXPECT_TRUE(SameArea(stored, FrameOf({{90, u"Игрок_Q"}, {40, u"Игрок"}}, AWAY), WHOLE_WINDOW));
+    EXPECT_FALSE(SameArea(stored, FrameOf({{90, u"Игрок_Q"}, {40, u"Игрок_Z"}}, AWAY), WHOLE_WINDOW));
+}
+
+TEST_F(RecordsModeTest, OnlyALeftReleaseOnTheButtonLeadsToTheMenu)
+{
+    Enter({{7, u"Я"}});
+    struct Case
+    {
+        sf::Vector2i pointer;
+        sf::Event event;
+        int answer;
+    };
+    const Case cases[] = {
+        {{78, 780}, MouseReleased(), MODE_MENU},  {{401, 780}, MouseReleased(), MODE_MENU},
+        {{78, 896}, MouseReleased(), MODE_MENU},  {{401, 896}, MouseReleased(), MODE_MENU},
+        {{77, 800}, MouseReleased(), MODE_RECORDS}, {{402, 800}, MouseReleased(), MODE_RECORDS},
+        {{200, 779}, MouseReleased(), MODE_RECORDS}, {{200, 897}, MouseReleased(), MODE_RECORDS},
+        {ON_BUTTON, MouseReleased(sf::Mouse::Right), MODE_RECORDS},
+        {ON_BUTTON, MousePressed(), MODE_RECORDS},
+        {ON_BUTTON, KeyPressed(sf::Keyboard::Return), MODE_RECORDS},
+        // Only where the pointer is now counts, not where the event says.
+        {AWAY, MouseReleased(sf::Mouse::Left, 240, 840), MODE_RECORDS},
+        {ON_BUTTON, MouseReleased(sf::Mouse::Left, 5, 5), MODE_MENU},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.pointer.x << "," << c.pointer.y << " event " << c.event.type);
+        MovePointer(window, c.pointer.x, c.pointer.y);
+        EXPECT_EQ(mode.HandleEvent(&c.event, &window), c.answer);
+    }
+    const sf::Event release = MouseReleased();
+    EXPECT_EQ(mode.HandleEvent(nullptr, &window), MODE_NONE);
+    EXPECT_EQ(mode.HandleEvent(&release, nullptr), MODE_NONE);
+    window.close();
+    EXPECT_EQ(mode.HandleEvent(&release, &window), MODE_NONE);
+}
+
+TEST_F(RecordsModeTest, EachVisitReadsTheFileAfresh)
+{
+    Enter({{7, u"Я"}});
+    const sf::Image first = Frame(AWAY);
+    mode.Deactivate();
+    file.Store({{7, u"Я"}, {5, u"Ты"}});
+    mode.Activate(&window);
+    EXPECT_FALSE(SameArea(Frame(AWAY), first, WHOLE_WINDOW));
+}
+}

@@ -1,0 +1,189 @@
+#include "platform/RecordsStore.hpp"
+#include "records/RecordsFile.hpp"
+#include "records/RecordsTable.hpp"
+#include "support/RecordsFileGuard.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+enum Step
+{
+    MAY_REPLACE = 1,
+    CREATE,
+    WRITE,
+    FLUSH,
+    CLOSE,
+    MOVE,
+    STEP_COUNT = MOVE,
+};
+
+// Hands every step to the system's replacer except the chosen one, which fails. A failing write has written
+// half of the bytes first, like a disk that fills up. A killed store runs no clean-up: its temporary file is
+// only closed, as the system does for a process that dies.
+class CFailingReplacer : public CFileReplacer
+{
+public:
+    CFailingReplacer(int failingStep, bool killed) : m_failingStep(failingStep), m_killed(killed)
+    {
+        SetFileReplacer(this);
+    }
+    ~CFailingReplacer() override { SetFileReplacer(nullptr); }
+
+    bool MayReplace(const fs::path& target) override
+    {
+        return Passes(MAY_REPLACE) && m_system.MayReplace(target);
+    }
+
+    bool CreateTemporary(const fs::path& target, fs::path& temporary) override
+    {
+        m_open = Passes(CREATE) && m_system.CreateTemporary(target, temporary);
+        return m_open;
+    }
+
+    bool WriteTemporary(const std::vector<std::uint8_t>& bytes) override
+    {
+        if (Passes(WRITE))
+            return m_system.WriteTemporary(bytes);
+        m_system.WriteTemporary(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2));
+        return false;
+    }
+
+    bool FlushTemporary() override { return Passes(FLUSH) && m_system.FlushTemporary(); }
+
+    bool CloseTemporary() override
+    {
+        if (!Passes(CLOSE))
+            return false;
+        m_open = false;
+        return m_system.CloseTemporary();
+    }
+
+    bool MoveTemporary(const fs::path& temporary, const fs::path& target) override
+    {
+        return Passes(MOVE) && m_system.MoveTemporary(temporary, target);
+    }
+
+    void DiscardTemporary(const fs::path& temporary) override
+    {
+        if (!m_killed)
+            m_system.DiscardTemporary(temporary);
+        else if (m_open)
+            m_system.CloseTemporary();
+    }
+
+private:
+    bool Passes(int step) const { return step != m_failingStep; }
+
+    CFileReplacer& m_system = SystemFileReplacer();
+    int m_failingStep;
+    bool m_killed;
+    bool m_open = false;
+};
+
+// Temporary files of stores beside the records file.
+std::vector<fs::path> Leftovers()
+{
+    const std::string prefix = RecordsFilePath().filename().string() + ".";
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(RecordsFilePath().parent_path()))
+    {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+RecordsTable Loaded()
+{
+    RecordsTable table;
+    LoadRecords(table);
+    return table;
+}
+
+const RecordsTable OLD = {{300, u"Аня"}, {200, u"Боря"}, {100, u"Вера"}};
+const RecordsTable NEW = {{999, u"Гена"}};
+
+class RecordsStoreTest : public ::testing::Test
+{
+protected:
+    CRecordsFileGuard m_file;
+};
+}
+
+TEST_F(RecordsStoreTest, AStoreThatFailsAtAnyStepLeavesThePreviousFileAsItWas)
+{
+    for (const bool killed : {false, true})
+    {
+        for (int step = MAY_REPLACE; step <= STEP_COUNT; ++step)
+        {
+            SCOPED_TRACE(testing::Message() << "step " << step << (killed ? ", killed" : ", failed"));
+            m_file.Store(OLD);
+            const auto before = m_file.Bytes();
+            {
+                CFailingReplacer replacer(step, killed);
+                EXPECT_FALSE(WriteRecordsFile(FormatRecordsText(NEW)));
+            }
+            EXPECT_EQ(m_file.Bytes(), before);
+            EXPECT_EQ(Loaded(), OLD);
+            if (!killed)
+            {
+                EXPECT_TRUE(Leftovers().empty());
+            }
+
+            // Whatever a killed store left behind does not stand in the next one's way.
+            EXPECT_TRUE(WriteRecordsFile(FormatRecordsText(NEW)));
+            EXPECT_EQ(Loaded(), NEW);
+            for (const fs::path& leftover : Leftovers())
+                fs::remove(leftover);
+        }
+    }
+}
+
+TEST_F(RecordsStoreTest, AFailedFirstStoreLeavesNoFile)
+{
+    for (int step = MAY_REPLACE; step <= STEP_COUNT; ++step)
+    {
+        CFailingReplacer replacer(step, false);
+        EXPECT_FALSE(AddRecord(u"Гена", 999)) << "step " << step;
+        EXPECT_FALSE(m_file.Bytes()) << "step " << step;
+        EXPECT_TRUE(Leftovers().empty()) << "step " << step;
+    }
+}
+
+TEST_F(RecordsStoreTest, AddRecordReportsAFailedStore)
+{
+    m_file.Store(OLD);
+    const auto before = m_file.Bytes();
+    CFailingReplacer replacer(WRITE, false);
+    EXPECT_FALSE(AddRecord(u"Гена", 999));
+    EXPECT_EQ(m_file.Bytes(), before);
+}
+
+TEST_F(RecordsStoreTest, AReadOnlyFileFailsEveryStore)
+{
+    // The owner's write bit decides even for root, whom the system lets write anywhere.
+    m_file.Store(OLD);
+    const auto before = m_file.Bytes();
+    fs::permissions(RecordsFilePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    EXPECT_FALSE(AddRecord(u"Гена", 999));
+    EXPECT_FALSE(WriteRecordsFile(FormatRecordsText(NEW)));
+    EXPECT_EQ(m_file.Bytes(), before);
+    EXPECT_TRUE(Leftovers().empty());
+    EXPECT_EQ(Loaded(), OLD);
+}
+
+TEST_F(RecordsStoreTest, TheReplacedFileKeepsItsPermissions)
+{
+    m_file.Store(OLD);
+    const fs::perms chosen = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+    fs::permissions(RecordsFilePath(), chosen);
+
+    ASSERT_TRUE(AddRecord(u"Гена", 999));
+    EXPECT_EQ(fs::status(RecordsFilePath()).permissions(), chosen);
+}

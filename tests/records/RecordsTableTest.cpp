@@ -1,0 +1,150 @@
+#include "records/RecordsTable.hpp"
+#include "support/RecordsFileGuard.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <limits>
+
+namespace
+{
+// Records named A, B, C ... with the given scores, in that order.
+RecordsTable Lettered(const std::vector<std::uint32_t>& scores)
+{
+    RecordsTable table;
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        table.push_back({scores[i], std::u16string(1, static_cast<char16_t>(u'A' + i))});
+    return table;
+}
+
+// Ten records, 130 down to 40.
+RecordsTable FullTable()
+{
+    return Lettered({130, 120, 110, 100, 90, 80, 70, 60, 50, 40});
+}
+
+RecordsTable Loaded()
+{
+    RecordsTable table;
+    LoadRecords(table);
+    return table;
+}
+
+class RecordsTableTest : public ::testing::Test
+{
+protected:
+    CRecordsFileGuard m_file;
+};
+}
+
+TEST(SortRecordsTest, OrdersByDescendingUnsignedScoreKeepingTiesInTheirOrder)
+{
+    RecordsTable table = {{10, u"a"}, {50, u"old"}, {4294967295u, u"top"}, {50, u"new"}, {0, u"z"}, {2147483648u, u"b"}};
+    SortRecords(table);
+    const RecordsTable sorted = {{4294967295u, u"top"}, {2147483648u, u"b"}, {50, u"old"},
+                                 {50, u"new"},          {10, u"a"},          {0, u"z"}};
+    EXPECT_EQ(table, sorted);
+
+    RecordsTable empty;
+    SortRecords(empty);
+    EXPECT_TRUE(empty.empty());
+}
+
+TEST_F(RecordsTableTest, WithoutAFileEveryScoreQualifiesAndTheFirstRecordMakesTheFile)
+{
+    EXPECT_TRUE(QualifiesForRecords(0));
+    EXPECT_TRUE(QualifiesForRecords(std::numeric_limits<std::uint32_t>::max()));
+
+    ASSERT_TRUE(AddRecord(u"Я", 7));
+    const auto bytes = m_file.Bytes();
+    ASSERT_TRUE(bytes);
+    const std::vector<std::uint8_t> expected = EncodeRecordsFile(u"Я|7|");
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes->begin(), bytes->end()), expected);
+}
+
+TEST_F(RecordsTableTest, NineRecordsLeaveRoomForAnyScore)
+{
+    m_file.Store(Lettered({90, 80, 70, 60, 50, 40, 30, 20, 10}));
+    EXPECT_TRUE(QualifiesForRecords(0));
+
+    ASSERT_TRUE(AddRecord(u"Я", 0));
+    const RecordsTable table = Loaded();
+    ASSERT_EQ(table.size(), 10u);
+    EXPECT_EQ(table.back(), (Record{0, u"Я"}));
+}
+
+TEST_F(RecordsTableTest, AFullTableTakesOnlyScoresAboveItsTenth)
+{
+    m_file.Store(FullTable());
+    EXPECT_FALSE(QualifiesForRecords(0));
+    EXPECT_FALSE(QualifiesForRecords(40));
+    EXPECT_TRUE(QualifiesForRecords(41));
+
+    ASSERT_TRUE(AddRecord(u"Я", 41));
+    RecordsTable expected = FullTable();
+    expected.back() = {41, u"Я"};
+    EXPECT_EQ(Loaded(), expected);
+}
+
+TEST_F(RecordsTableTest, ANewScoreEqualToTheTenthDropsItself)
+{
+    m_file.Store(FullTable());
+    ASSERT_TRUE(AddRecord(u"Я", 40));
+    EXPECT_EQ(Loaded(), FullTable());
+}
+
+TEST_F(RecordsTableTest, AStoredResultRanksBeforeANewEqualOne)
+{
+    m_file.Store({{50, u"Старый"}});
+    ASSERT_TRUE(AddRecord(u"Новый", 50));
+    EXPECT_EQ(Loaded(), (RecordsTable{{50, u"Старый"}, {50, u"Новый"}}));
+}
+
+TEST_F(RecordsTableTest, TwelveStoredRecordsAreJudgedAndWrittenBackAsTen)
+{
+    // Unsorted, so that the tenth after sorting (30) is not the tenth in the file.
+    m_file.Store(Lettered({10, 120, 20, 110, 100, 90, 80, 70, 60, 50, 40, 30}));
+    EXPECT_FALSE(QualifiesForRecords(30));
+    EXPECT_TRUE(QualifiesForRecords(31));
+
+    ASSERT_TRUE(AddRecord(u"Я", 31));
+    const RecordsTable table = Loaded();
+    ASSERT_EQ(table.size(), 10u);
+    EXPECT_EQ(table.front().score, 120u);
+    EXPECT_EQ(table.back(), (Record{31, u"Я"}));
+}
+
+TEST_F(RecordsTableTest, ADamagedTextKeepsTheRecordsBeforeTheDamage)
+{
+    ASSERT_TRUE(WriteRecordsFile(u"A|30|B|10|C|20|D| 5|"));
+    EXPECT_TRUE(QualifiesForRecords(0));
+
+    ASSERT_TRUE(AddRecord(u"Я", 15));
+    RecordsTable table;
+    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_EQ(table, (RecordsTable{{30, u"A"}, {20, u"C"}, {15, u"Я"}, {10, u"B"}}));
+}
+
+TEST_F(RecordsTableTest, AFileWithOneChangedByteIsReplacedByTheNewRecordAlone)
+{
+    m_file.Store(FullTable());
+    auto bytes = m_file.Bytes();
+    ASSERT_TRUE(bytes);
+    (*bytes)[12] = static_cast<char>((*bytes)[12] ^ 0x10);
+    std::ofstream(RecordsFilePath(), std::ios::binary).write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+
+    EXPECT_TRUE(QualifiesForRecords(0));
+    ASSERT_TRUE(AddRecord(u"Я", 1));
+    EXPECT_EQ(Loaded(), (RecordsTable{{1, u"Я"}}));
+}
+
+TEST_F(RecordsTableTest, AnEmptyNameIsNeverStored)
+{
+    EXPECT_FALSE(AddRecord(u"", 500));
+    EXPECT_FALSE(m_file.Bytes());
+
+    m_file.Store(FullTable());
+    const auto before = m_file.Bytes();
+    EXPECT_FALSE(AddRecord(u"", 500));
+    EXPECT_EQ(m_file.Bytes(), before);
+}
