@@ -4,7 +4,7 @@
 
 bool CWindowEventSource::PollEvent(sf::RenderWindow& window, sf::Event& event)
 {
-    return window.pollEvent(event);
+    return PollGameWindow(window, event);
 }
 
 int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,

@@ -4,8 +4,10 @@
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/Cursor.hpp>
 
-// The start screen.
+// The start screen: one picture with the Play, Records and Exit buttons painted into it and the
+// book that opens the about box.
 class CMenuGameMode : public CGameMode
 {
 public:
@@ -19,4 +21,12 @@ public:
 private:
     sf::Texture m_texBackground;
     sf::Sprite m_sprBackground;
+    sf::Sprite m_sprPlay;
+    sf::Sprite m_sprPlayHover;
+    sf::Sprite m_sprRecords;
+    sf::Sprite m_sprRecordsHover;
+    sf::Sprite m_sprExit;
+    sf::Sprite m_sprExitHover;
+    sf::Cursor m_cursorHand;
+    sf::Cursor m_cursorArrow;
 };

@@ -1,16 +1,25 @@
-#include "ui/MessageBox.hpp"
 #include "ui/NativeUi.hpp"
 
-// Interim: boxes go to the terminal until the GTK boxes land.
+#include "platform/linux/GtkMessageBox.hpp"
+#include "platform/linux/GtkSession.hpp"
+#include "platform/linux/SystemSounds.hpp"
+#include "ui/MessageBox.hpp"
+
+// Linux: the boxes are GTK 3's, the sounds libcanberra's.
 namespace
 {
 sf::RenderWindow* g_gameWindow = nullptr;
 
-class CTerminalBoxes : public CMessageBoxes
+class CGtkMessageBoxes : public CMessageBoxes
 {
 public:
-    bool Show(sf::WindowHandle, const std::u16string&, const std::u16string&, BoxKind) override { return false; }
-    void Beep(BeepKind) override {}
+    bool Show(sf::WindowHandle owner, const std::u16string& text, const std::u16string& caption,
+              BoxKind kind) override
+    {
+        return ShowGtkMessageBox(owner, text, caption, kind);
+    }
+
+    void Beep(BeepKind kind) override { PlaySystemSound(kind); }
 };
 }
 
@@ -24,10 +33,14 @@ sf::RenderWindow* GetGameWindow()
     return g_gameWindow;
 }
 
-void PumpNativeUi() {}
+void PumpNativeUi()
+{
+    // Also serves the clipboard: text copied out of a GTK entry is handed over only while GTK runs.
+    PumpGtk();
+}
 
 CMessageBoxes& NativeMessageBoxes()
 {
-    static CTerminalBoxes boxes;
+    static CGtkMessageBoxes boxes;
     return boxes;
 }

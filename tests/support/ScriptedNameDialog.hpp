@@ -31,7 +31,7 @@ public:
     int focused = 0;                 // the control that got the focus last
 
     // The handle the scripted dialog reports as its own.
-    static constexpr sf::WindowHandle HANDLE = static_cast<sf::WindowHandle>(0x5eed);
+    static inline const sf::WindowHandle HANDLE = sf::WindowHandle(0x5eed); // a number on X11, a pointer on Windows
 
 private:
     bool IsOpen() override { return m_open; }

@@ -6,7 +6,7 @@
 
 namespace
 {
-const sf::WindowHandle GAME_WINDOW = static_cast<sf::WindowHandle>(0x1234);
+const sf::WindowHandle GAME_WINDOW = sf::WindowHandle(0x1234); // a number on X11, a pointer on Windows
 
 class EnterNameDlgTest : public ::testing::Test
 {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <glib.h>
+
+// While it lives, a native modal window (a box or a dialog) is up over the game. As on Windows,
+// where the owner of a modal box is disabled, the game window's input is thrown away rather than
+// queued for afterwards; a close request is kept and comes out of PollGameWindow once the modal
+// window is gone. The game window meanwhile shows its last frame, painted again on every tick, so
+// nothing stale of the modal window stays on it. Nested modal windows leave it all to the outermost.
+class CModalInput
+{
+public:
+    CModalInput();
+    ~CModalInput();
+    CModalInput(const CModalInput&) = delete;
+    CModalInput& operator=(const CModalInput&) = delete;
+
+private:
+    static gboolean OnTick(gpointer modalInput);
+    void Drain();
+    void Repaint();
+
+    sf::RenderWindow* m_window = nullptr; // the game window, when this is the outermost modal window
+    sf::Texture m_texFrame;               // the frame on show when the modal window came up
+    sf::Sprite m_sprFrame;
+    guint m_timer = 0;
+};

@@ -1,0 +1,409 @@
+#include "platform/linux/GtkSession.hpp"
+#include "ui/MessageBox.hpp"
+#include "ui/NativeUi.hpp"
+
+#include <gtest/gtest.h>
+
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Sleep.hpp>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+const sf::Color SHOWN_FRAME(30, 120, 200); // what the game window shows when the box comes up
+const sf::Color UNSHOWN_DRAWING(20, 200, 40); // drawn into the back buffer but never displayed
+
+// Runs each step once the box is on screen, one every tenth of a second, the box's own loop
+// turning in between; the last step should close the box. A box still up three seconds later is
+// closed here, so a failing test ends.
+class CBoxScript
+{
+public:
+    using Step = std::function<void(GtkWidget* box)>;
+
+    explicit CBoxScript(std::vector<Step> steps) : m_steps(std::move(steps))
+    {
+        m_source = g_timeout_add(100, &CBoxScript::OnTimer, this);
+    }
+    ~CBoxScript() { g_source_remove(m_source); }
+
+    std::size_t StepsRun() const { return m_next; }
+    bool HadToCloseTheBox() const { return m_hadToClose; }
+
+private:
+    static gboolean OnTimer(gpointer script)
+    {
+        CBoxScript* self = static_cast<CBoxScript*>(script);
+        GtkWidget* box = ShownBox();
+        if (box != nullptr && self->m_next < self->m_steps.size())
+        {
+            self->m_steps[self->m_next++](box);
+        }
+        else if (box != nullptr && ++self->m_ticksLeftOver == 30)
+        {
+            self->m_hadToClose = true;
+            gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_NONE);
+        }
+        return G_SOURCE_CONTINUE;
+    }
+
+    static GtkWidget* ShownBox()
+    {
+        GList* windows = gtk_window_list_toplevels();
+        GtkWidget* shown = nullptr;
+        for (GList* item = windows; item != nullptr; item = item->next)
+        {
+            GtkWidget* window = GTK_WIDGET(item->data);
+            if (GTK_IS_MESSAGE_DIALOG(window) && gtk_widget_get_mapped(window))
+                shown = window;
+        }
+        g_list_free(windows);
+        return shown;
+    }
+
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    int m_ticksLeftOver = 0;
+    bool m_hadToClose = false;
+    guint m_source = 0;
+};
+
+Display* GtkXDisplay()
+{
+    return GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+}
+
+// Types the key into the box as the player would: the box gets the keyboard focus, the X server the key.
+void PressKey(GtkWidget* box, KeySym key)
+{
+    Display* display = GtkXDisplay();
+    XSetInputFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(box)), RevertToParent, CurrentTime);
+    const KeyCode code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
+std::string Utf8(const std::u16string& text)
+{
+    gchar* converted = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text.data()),
+                                       static_cast<glong>(text.size()), nullptr, nullptr, nullptr);
+    std::string result = converted ? converted : "";
+    g_free(converted);
+    return result;
+}
+
+// The icon name of the first image in the widget's tree; empty when it has none.
+std::string IconOf(GtkWidget* widget)
+{
+    if (GTK_IS_IMAGE(widget) && gtk_image_get_storage_type(GTK_IMAGE(widget)) == GTK_IMAGE_ICON_NAME)
+    {
+        const gchar* name = nullptr;
+        gtk_image_get_icon_name(GTK_IMAGE(widget), &name, nullptr);
+        return name ? name : "";
+    }
+    std::string found;
+    if (GTK_IS_CONTAINER(widget))
+    {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* child = children; child != nullptr && found.empty(); child = child->next)
+            found = IconOf(GTK_WIDGET(child->data));
+        g_list_free(children);
+    }
+    return found;
+}
+
+std::string ButtonLabel(GtkWidget* box, int response)
+{
+    GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), response);
+    return button ? gtk_button_get_label(GTK_BUTTON(button)) : "";
+}
+
+// The colour on the screen at a point of a window, whatever window shows it.
+sf::Color ShownColour(sf::WindowHandle handle, int x, int y)
+{
+    int screenX = 0;
+    int screenY = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(GtkXDisplay(), handle, DefaultRootWindow(GtkXDisplay()), x, y, &screenX, &screenY, &child);
+    GdkPixbuf* pixel = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), screenX, screenY, 1, 1);
+    if (pixel == nullptr)
+        return sf::Color::Transparent;
+    const guint8* rgb = gdk_pixbuf_read_pixels(pixel);
+    const sf::Color colour(rgb[0], rgb[1], rgb[2]);
+    g_object_unref(pixel);
+    return colour;
+}
+
+void SendToWindow(sf::WindowHandle handle, XEvent event, long mask)
+{
+    event.xany.window = handle;
+    XSendEvent(GtkXDisplay(), handle, False, mask, &event);
+    XFlush(GtkXDisplay());
+}
+
+void SendButton(sf::WindowHandle handle, int type)
+{
+    XEvent event{};
+    event.xbutton.type = type;
+    event.xbutton.root = DefaultRootWindow(GtkXDisplay());
+    event.xbutton.x = 20;
+    event.xbutton.y = 20;
+    event.xbutton.button = Button1;
+    event.xbutton.same_screen = True;
+    SendToWindow(handle, event, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask);
+}
+
+void SendKeyPress(sf::WindowHandle handle)
+{
+    XEvent event{};
+    event.xkey.type = KeyPress;
+    event.xkey.root = DefaultRootWindow(GtkXDisplay());
+    event.xkey.keycode = XKeysymToKeycode(GtkXDisplay(), XK_space);
+    event.xkey.same_screen = True;
+    SendToWindow(handle, event, KeyPressMask);
+}
+
+// What the window manager sends when the player clicks the close box.
+void SendCloseRequest(sf::WindowHandle handle)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.message_type = XInternAtom(GtkXDisplay(), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(GtkXDisplay(), "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    SendToWindow(handle, event, NoEventMask);
+}
+
+bool IsInput(const sf::Event& event)
+{
+    return event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased ||
+           event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased ||
+           event.type == sf::Event::Closed;
+}
+
+class GtkMessageBoxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartGtk());
+        SetGameWindow(&window);
+        WaitUntil([this] {
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(GtkXDisplay(), window.getSystemHandle(), &attributes);
+            return attributes.map_state == IsViewable;
+        });
+        window.clear(SHOWN_FRAME);
+        window.display();
+        WaitUntil([this] { return ShownColour(window.getSystemHandle(), 200, 150) == SHOWN_FRAME; });
+        // What the back buffer holds after display is undefined: make it differ from what is shown.
+        window.clear(UNSHOWN_DRAWING);
+    }
+
+    void TearDown() override { SetGameWindow(nullptr); }
+
+    bool Show(BoxKind kind, std::vector<CBoxScript::Step> steps, const std::u16string& text = u"Текст")
+    {
+        const std::size_t stepCount = steps.size();
+        CBoxScript script(std::move(steps));
+        const bool ok = ShowMessageBox(window.getSystemHandle(), text, u"Заголовок", kind);
+        EXPECT_EQ(script.StepsRun(), stepCount);
+        EXPECT_FALSE(script.HadToCloseTheBox());
+        return ok;
+    }
+
+    // Waits, turning GTK's loop, until the condition holds or two seconds have passed.
+    static void WaitUntil(const std::function<bool()>& condition)
+    {
+        const sf::Clock clock;
+        while (!condition() && clock.getElapsedTime() < sf::seconds(2))
+        {
+            PumpGtk();
+            sf::sleep(sf::milliseconds(10));
+        }
+    }
+
+    // The input events that reach the game through the loop's event source in the next few tenths of a second.
+    std::vector<sf::Event::EventType> InputReachingTheGame()
+    {
+        std::vector<sf::Event::EventType> types;
+        const sf::Clock clock;
+        while (clock.getElapsedTime() < sf::milliseconds(300))
+        {
+            sf::Event event;
+            while (PollGameWindow(window, event))
+            {
+                if (IsInput(event))
+                    types.push_back(event.type);
+            }
+            sf::sleep(sf::milliseconds(10));
+        }
+        return types;
+    }
+
+    sf::RenderWindow window{sf::VideoMode(400, 300), "owner", sf::Style::Titlebar};
+};
+
+TEST_F(GtkMessageBoxTest, EachKindShowsTheCaptionTheTextItsIconAndItsButtons)
+{
+    const struct
+    {
+        BoxKind kind;
+        const char* icon;
+        bool hasCancel;
+    } kinds[] = {
+        {BoxKind::Error, "dialog-error", false},      {BoxKind::Warning, "dialog-warning", false},
+        {BoxKind::Information, "dialog-information", false}, {BoxKind::Plain, "", false},
+        {BoxKind::Question, "dialog-question", true},
+    };
+    const std::u16string text = u" Первая строка.\nВторая строка";
+    for (const auto& k : kinds)
+    {
+        SCOPED_TRACE(k.icon);
+        std::string title, shownText, icon, ok, cancel;
+        gboolean modal = FALSE;
+        const bool answer = Show(k.kind,
+                                 {[&](GtkWidget* box) {
+                                      title = gtk_window_get_title(GTK_WINDOW(box));
+                                      gchar* boxText = nullptr;
+                                      g_object_get(box, "text", &boxText, nullptr);
+                                      shownText = boxText ? boxText : "";
+                                      g_free(boxText);
+                                      icon = IconOf(box);
+                                      ok = ButtonLabel(box, GTK_RESPONSE_OK);
+                                      cancel = ButtonLabel(box, GTK_RESPONSE_CANCEL);
+                                      modal = gtk_window_get_modal(GTK_WINDOW(box));
+                                  },
+                                  [](GtkWidget* box) { PressKey(box, XK_Return); }},
+                                 text);
+        EXPECT_TRUE(answer);
+        EXPECT_EQ(title, "Заголовок");
+        EXPECT_EQ(shownText, Utf8(text));
+        EXPECT_EQ(icon, k.icon);
+        EXPECT_EQ(ok, "ОК");
+        EXPECT_EQ(cancel, k.hasCancel ? "Отмена" : "");
+        EXPECT_TRUE(modal);
+    }
+}
+
+TEST_F(GtkMessageBoxTest, EnterAnswersOkWhileEscAndTheCloseBoxDoNot)
+{
+    const auto key = [](KeySym key) { return [key](GtkWidget* box) { PressKey(box, key); }; };
+    const auto closeBox = [](GtkWidget* box) { gtk_window_close(GTK_WINDOW(box)); };
+    const struct
+    {
+        const char* what;
+        BoxKind kind;
+        CBoxScript::Step dismiss;
+        bool ok;
+    } cases[] = {
+        {"question, Enter", BoxKind::Question, key(XK_Return), true},
+        {"question, Esc", BoxKind::Question, key(XK_Escape), false},
+        {"question, close box", BoxKind::Question, closeBox, false},
+        {"question, Cancel by keyboard", BoxKind::Question,
+         [](GtkWidget* box) {
+             gtk_widget_grab_focus(gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_CANCEL));
+             PressKey(box, XK_space);
+         },
+         false},
+        {"information, Esc", BoxKind::Information, key(XK_Escape), false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Show(c.kind, {c.dismiss}), c.ok);
+    }
+}
+
+TEST_F(GtkMessageBoxTest, TheBoxIsTransientForItsOwnerAndCentredOnIt)
+{
+    ::Window transientFor = 0;
+    GdkRectangle box{};
+    Show(BoxKind::Information, {[&](GtkWidget* shown) {
+                                    GdkWindow* window = gtk_widget_get_window(shown);
+                                    XGetTransientForHint(GtkXDisplay(), gdk_x11_window_get_xid(window), &transientFor);
+                                    gdk_window_get_origin(window, &box.x, &box.y);
+                                    box.width = gdk_window_get_width(window);
+                                    box.height = gdk_window_get_height(window);
+                                },
+                                [](GtkWidget* shown) { PressKey(shown, XK_Return); }});
+
+    EXPECT_EQ(transientFor, window.getSystemHandle());
+    int ownerX = 0;
+    int ownerY = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(GtkXDisplay(), window.getSystemHandle(), DefaultRootWindow(GtkXDisplay()), 0, 0, &ownerX,
+                          &ownerY, &child);
+    EXPECT_NEAR(box.x + box.width / 2, ownerX + 200, 1);
+    EXPECT_NEAR(box.y + box.height / 2, ownerY + 150, 1);
+}
+
+TEST_F(GtkMessageBoxTest, InputToTheGameWindowDuringABoxIsDroppedButACloseRequestIsKept)
+{
+    const sf::WindowHandle game = window.getSystemHandle();
+    // A press the game saw before the box came up: its release after the box must not act either.
+    SendButton(game, ButtonPress);
+    ASSERT_EQ(InputReachingTheGame(), std::vector<sf::Event::EventType>{sf::Event::MouseButtonPressed});
+
+    Show(BoxKind::Information, {[game](GtkWidget*) {
+                                    SendButton(game, ButtonPress);
+                                    SendButton(game, ButtonRelease);
+                                    SendKeyPress(game);
+                                    SendCloseRequest(game);
+                                },
+                                [game](GtkWidget*) { SendButton(game, ButtonPress); },
+                                [](GtkWidget* box) { PressKey(box, XK_Return); }});
+
+    // The press made while the box was up is gone, so its release after the box must not act.
+    SendButton(game, ButtonRelease);
+    EXPECT_EQ(InputReachingTheGame(), std::vector<sf::Event::EventType>{sf::Event::Closed});
+
+    // The window's input flows again.
+    SendButton(game, ButtonPress);
+    SendButton(game, ButtonRelease);
+    EXPECT_EQ(InputReachingTheGame(), (std::vector<sf::Event::EventType>{sf::Event::MouseButtonPressed,
+                                                                         sf::Event::MouseButtonReleased}));
+}
+
+TEST_F(GtkMessageBoxTest, TheGameWindowKeepsShowingItsLastFrameWhileTheBoxIsUp)
+{
+    const sf::WindowHandle game = window.getSystemHandle();
+    sf::Color underTheBox;
+    sf::Color whereTheBoxWas;
+    Show(BoxKind::Information, {[&](GtkWidget*) { underTheBox = ShownColour(game, 200, 150); },
+                                [](GtkWidget* box) { gtk_window_move(GTK_WINDOW(box), 0, 0); },
+                                [](GtkWidget*) {},
+                                [&](GtkWidget*) { whereTheBoxWas = ShownColour(game, 200, 150); },
+                                [](GtkWidget* box) { PressKey(box, XK_Return); }});
+
+    EXPECT_NE(underTheBox, SHOWN_FRAME); // the box did cover the window's centre
+    EXPECT_EQ(whereTheBoxWas, SHOWN_FRAME);
+}
+
+TEST_F(GtkMessageBoxTest, ABoxStraightAfterAnotherShowsTheGameFrameNotTheFirstBox)
+{
+    const sf::WindowHandle game = window.getSystemHandle();
+    Show(BoxKind::Warning, {[](GtkWidget* box) { PressKey(box, XK_Return); }});
+
+    sf::Color whereTheBoxesWere;
+    Show(BoxKind::Information, {[](GtkWidget* box) { gtk_window_move(GTK_WINDOW(box), 0, 0); },
+                                [](GtkWidget*) {},
+                                [&](GtkWidget*) { whereTheBoxesWere = ShownColour(game, 200, 150); },
+                                [](GtkWidget* box) { PressKey(box, XK_Return); }});
+
+    EXPECT_EQ(whereTheBoxesWere, SHOWN_FRAME);
+}
+}
