@@ -6,11 +6,18 @@ namespace
 {
 constexpr std::uint16_t FONT_NUMBER = 135;
 
+CResourceSource* g_source = nullptr;
+
+bool FindData(const char16_t* type, std::uint16_t number, const void*& data, std::size_t& size)
+{
+    return g_source ? g_source->Find(type, number, data, size) : FindResourceData(type, number, data, size);
+}
+
 bool LoadPicture(sf::Texture& texture, const char16_t* type, std::uint16_t number)
 {
     const void* data = nullptr;
     std::size_t size = 0;
-    if (!FindResourceData(type, number, data, size))
+    if (!FindData(type, number, data, size))
         return false;
     return texture.loadFromMemory(data, size);
 }
@@ -30,7 +37,12 @@ bool LoadFontResource(sf::Font& font)
 {
     const void* data = nullptr;
     std::size_t size = 0;
-    if (!FindResourceData(u"TTF", FONT_NUMBER, data, size))
+    if (!FindData(u"TTF", FONT_NUMBER, data, size))
         return false;
     return font.loadFromMemory(data, size);
+}
+
+void SetResourceSource(CResourceSource* source)
+{
+    g_source = source;
 }

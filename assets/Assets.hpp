@@ -3,6 +3,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <cstddef>
 #include <cstdint>
 
 // Loads the embedded PNG picture with this number into the texture. On failure the texture is left as it was.
@@ -13,3 +14,14 @@ bool LoadJpgResource(sf::Texture& texture, std::uint16_t number);
 
 // Loads the embedded text font. The font reads its glyphs straight from the executable's bytes.
 bool LoadFontResource(sf::Font& font);
+
+// Where the loaders find the bytes of an embedded file: the executable's own resources, or a test's stand-in.
+class CResourceSource
+{
+public:
+    virtual ~CResourceSource() = default;
+    virtual bool Find(const char16_t* type, std::uint16_t number, const void*& data, std::size_t& size) = 0;
+};
+
+// Makes the loaders read the given source; null restores the executable's own resources.
+void SetResourceSource(CResourceSource* source);

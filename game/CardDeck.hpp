@@ -1,5 +1,8 @@
 #pragma once
 
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+
 #include <array>
 #include <cstdint>
 
@@ -17,3 +20,40 @@ constexpr int CARD_COUNT = 60;
 
 // The answer of every card, by card number.
 extern const std::array<ObjectCode, CARD_COUNT> CARD_ANSWERS;
+
+// One card of the deck: its picture cut from a sheet, and the token that answers it.
+struct Card
+{
+    sf::Sprite sprite;
+    ObjectCode answer{};
+};
+
+// A card sheet: the embedded JPEG picture that holds the cards first to last, three to a row.
+struct CardSheet
+{
+    std::uint16_t number;
+    int firstCard;
+    int lastCard;
+};
+
+constexpr int SHEET_COUNT = 7;
+
+inline constexpr std::array<CardSheet, SHEET_COUNT> CARD_SHEETS = {{
+    {139, 0, 8},
+    {140, 9, 17},
+    {141, 18, 26},
+    {142, 27, 35},
+    {143, 36, 44},
+    {144, 45, 53},
+    {145, 54, 59},
+}};
+
+// Where a card is cut from: its sheet's index in CARD_SHEETS and the card's rectangle on that sheet.
+struct CardPlace
+{
+    int sheet;
+    sf::IntRect cell;
+};
+
+// Answers the sheet and cell of a card number from 0 to 59.
+CardPlace CardCell(int card);

@@ -1,19 +1,287 @@
 #include "game/MainGameMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/NumberText.hpp"
+#include "game/Deal.hpp"
+#include "platform/Clock.hpp"
+#include "records/RecordsTable.hpp"
+#include "ui/EnterNameDlg.hpp"
+#include "ui/Hover.hpp"
+#include "ui/MessageBox.hpp"
 #include "ui/Text.hpp"
+
+#include <SFML/Window/Mouse.hpp>
+
+namespace
+{
+const sf::VideoMode WINDOW_SIZE(900, 800, 32);
+const char16_t WINDOW_TITLE[] = u"Кутерьмик!";
+const char16_t BOX_TITLE[] = u"Кутерьмик";
+
+constexpr std::uint16_t BACKGROUND_PICTURE = 133;
+constexpr std::uint16_t TOKENS_PICTURE = 138;
+
+// The buttons are cut from the background picture at the place where they are drawn.
+const PixelRect MENU_BUTTON = {32, 30, 255, 92};
+const PixelRect PAUSE_BUTTON = {636, 30, 101, 92};
+
+// A token: the object it stands for, where it is clicked and drawn, and where it lies in the token picture.
+struct Token
+{
+    ObjectCode code;
+    PixelRect area;
+    PixelRect picture;
+};
+
+// In the order of the object codes, so token i answers code i + 1.
+const Token TOKENS[] = {
+    {ObjectCode::Ghost, {190, 370, 140, 140}, {473, 19, 140, 140}},
+    {ObjectCode::Mouse, {60, 210, 140, 140}, {8, 175, 140, 140}},
+    {ObjectCode::Armchair, {20, 370, 140, 140}, {317, 19, 140, 140}},
+    {ObjectCode::Bottle, {350, 370, 140, 140}, {163, 19, 140, 140}},
+    {ObjectCode::Book, {270, 210, 140, 140}, {8, 19, 140, 140}},
+};
+
+const sf::Vector2f CARD_POSITION(517.f, 190.f);
+
+// Hides the card while a box is up, inside the white card frame of the background.
+const sf::Vector2f COVER_POSITION(508.f, 191.f);
+const sf::Vector2f COVER_SIZE(278.f, 391.f);
+
+constexpr unsigned CARDS_LEFT_SIZE = 32;
+const sf::Vector2f CARDS_LEFT_POSITION(506.f, 612.f);
+const char16_t CARDS_LEFT_CAPTION[] = u"осталось карт: ";
+constexpr unsigned POINTS_ON_OFFER_SIZE = 100;
+const sf::Vector2f POINTS_ON_OFFER_POSITION(226.f, 660.f);
+constexpr float POINTS_ON_OFFER_OUTLINE = 3.f;
+constexpr unsigned SCORE_SIZE = 77;
+const sf::Vector2f SCORE_POSITION(645.f, 690.f);
+
+// Scores are kept in thousandths of a point.
+constexpr std::uint32_t THOUSANDTHS = 1000;
+constexpr std::uint32_t FULL_AWARD = 6000;
+constexpr std::uint64_t AWARD_TIME_LIMIT = 5000; // ms; from then on an answer earns the least award
+constexpr std::uint32_t LEAST_AWARD = 1000;
+constexpr std::uint32_t PENALTY = 2500;
+constexpr std::uint32_t LOW_SCORE_LIMIT = 80; // whole points; a final score up to it earns a remark
+
+constexpr std::uint32_t POINTS_ON_OFFER_AT_START = 6;
+constexpr std::uint32_t POINTS_ON_OFFER_FLOOR = 1;
+constexpr std::uint64_t COUNTDOWN_STEP = 1000; // ms
+
+sf::Vector2f TopLeft(const PixelRect& rect)
+{
+    return sf::Vector2f(static_cast<float>(rect.left), static_cast<float>(rect.top));
+}
+
+// Clicks and hover use where the pointer is now, not where an event says it was.
+sf::Vector2i Pointer(const sf::RenderWindow& window)
+{
+    return sf::Mouse::getPosition(window);
+}
+
+const Token* TokenAt(sf::Vector2i point)
+{
+    for (const Token& token : TOKENS)
+    {
+        if (Contains(token.area, point))
+            return &token;
+    }
+    return nullptr;
+}
+
+void SetUpText(sf::Text& text, const sf::Font& font, unsigned size, sf::Vector2f position)
+{
+    text.setFont(font);
+    text.setCharacterSize(size);
+    text.setFillColor(sf::Color::Black);
+    text.setPosition(position);
+}
+
+void ShowLoadError(const sf::RenderWindow& window, const char16_t* text, const char16_t* caption)
+{
+    ShowMessageBox(window.getSystemHandle(), text, caption, BoxKind::Error);
+}
+}
 
 void CMainGameMode::Activate(sf::RenderWindow* window)
 {
-    window->create(sf::VideoMode(900, 800, 32), ToSfString(u"Кутерьмик!"), sf::Style::Titlebar);
-    LoadPngResource(m_texBackground, 133);
+    window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
+
+    if (!LoadPngResource(m_texBackground, BACKGROUND_PICTURE))
+        ShowLoadError(*window, u"Ошибка загрузки фона.", u"Ошибка 6075");
     m_texBackground.setSmooth(true);
-    m_sprBackground.setTexture(m_texBackground);
+    m_sprBackground.setTexture(m_texBackground, true);
+    SetUpPlainSprite(m_sprMenu, m_texBackground, MENU_BUTTON, TopLeft(MENU_BUTTON));
+    SetUpHoverSprite(m_sprMenuHover, m_texBackground, MENU_BUTTON, TopLeft(MENU_BUTTON));
+    SetUpPlainSprite(m_sprPause, m_texBackground, PAUSE_BUTTON, TopLeft(PAUSE_BUTTON));
+    SetUpHoverSprite(m_sprPauseHover, m_texBackground, PAUSE_BUTTON, TopLeft(PAUSE_BUTTON));
+
+    // Without the tokens the game cannot be answered.
+    if (!LoadPngResource(m_texTokens, TOKENS_PICTURE))
+    {
+        ShowLoadError(*window, u"Ошибка загрузки жетонов.", u"Ошибка 6510");
+        window->close();
+        return;
+    }
+    m_texTokens.setSmooth(true);
+    for (std::size_t i = 0; i < m_sprTokens.size(); ++i)
+    {
+        SetUpPlainSprite(m_sprTokens[i], m_texTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
+        SetUpHoverSprite(m_sprTokensHover[i], m_texTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
+    }
+
+    if (!LoadFontResource(m_font))
+        ShowLoadError(*window, u"Ошибка загрузки текста.", u"Ошибка 1541");
+    SetUpText(m_txtCardsLeft, m_font, CARDS_LEFT_SIZE, CARDS_LEFT_POSITION);
+    SetUpText(m_txtPointsOnOffer, m_font, POINTS_ON_OFFER_SIZE, POINTS_ON_OFFER_POSITION);
+    m_txtPointsOnOffer.setStyle(sf::Text::Bold);
+    m_txtPointsOnOffer.setOutlineColor(sf::Color::White);
+    m_txtPointsOnOffer.setOutlineThickness(POINTS_ON_OFFER_OUTLINE);
+    SetUpText(m_txtScore, m_font, SCORE_SIZE, SCORE_POSITION);
+    m_pointsOnOffer = POINTS_ON_OFFER_AT_START;
+    m_shpCover.setSize(COVER_SIZE);
+    m_shpCover.setFillColor(sf::Color::White);
+    m_shpCover.setPosition(COVER_POSITION);
+
+    if (!LoadCards())
+    {
+        ShowLoadError(*window, u"Ошибка загрузки карт.", u"Ошибка 1287");
+        window->close();
+        return;
+    }
+    DealCards();
+    m_cardShownTick = TickCount();
+    m_cursorHand.loadFromSystem(sf::Cursor::Hand);
+    m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
+    m_countdownTick = TickCount();
 }
 
-void CMainGameMode::Deactivate()
+bool CMainGameMode::LoadCards()
 {
-    m_texBackground = sf::Texture();
+    for (std::size_t sheet = 0; sheet < CARD_SHEETS.size(); ++sheet)
+    {
+        const CardSheet& place = CARD_SHEETS[sheet];
+        if (!LoadCardSheet(place.number, m_sheets[sheet], place.firstCard, place.lastCard))
+            return false;
+    }
+    for (int card = 0; card < CARD_COUNT; ++card)
+        m_cards[card].answer = CARD_ANSWERS[card];
+    return true;
+}
+
+bool CMainGameMode::LoadCardSheet(std::uint16_t number, sf::Texture& sheet, int firstCard, int lastCard)
+{
+    if (!LoadJpgResource(sheet, number))
+        return false;
+    for (int card = firstCard; card <= lastCard; ++card)
+    {
+        m_cards[card].sprite.setTexture(sheet);
+        m_cards[card].sprite.setTextureRect(CardCell(card).cell);
+    }
+    return true;
+}
+
+void CMainGameMode::DealCards()
+{
+    for (std::uint32_t card = 0; card < CARDS_PER_GAME; ++card)
+        m_deal.push_back(card);
+    m_currentCard = 0;
+    m_random.seed(static_cast<std::uint32_t>(TickCount()));
+    ShuffleDeal(m_deal, m_random);
+}
+
+int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
+{
+    if (window == nullptr || !window->isOpen())
+        return MODE_NONE;
+    int result = MODE_GAME;
+    if (event->type != sf::Event::MouseButtonReleased || event->mouseButton.button != sf::Mouse::Left)
+        return result;
+
+    // The pointer is read again after each box: the click that closed it may have moved it.
+    if (Contains(MENU_BUTTON, Pointer(*window)))
+    {
+        CoverCard(window);
+        // Once the player has chosen to leave, wherever the box left the pointer chooses no token.
+        if (ShowMessageBox(window->getSystemHandle(), u"Вы уверены, что хотите выйти в меню?\nВаши очки будут потеряны.",
+                           BOX_TITLE, BoxKind::Question))
+            return MODE_MENU;
+    }
+    if (Contains(PAUSE_BUTTON, Pointer(*window)))
+    {
+        CoverCard(window);
+        ShowMessageBox(window->getSystemHandle(), u"Пауза!", BOX_TITLE, BoxKind::Plain);
+    }
+
+    const Token* chosen = TokenAt(Pointer(*window));
+    if (chosen == nullptr || m_deal.empty())
+        return result;
+    if (chosen->code == m_cards[m_deal[m_currentCard]].answer)
+    {
+        OnCorrectAnswer(result, window);
+        return result;
+    }
+    if (m_score >= PENALTY)
+        m_score -= PENALTY;
+    PlayBeep(BeepKind::Error);
+    return result;
+}
+
+void CMainGameMode::CoverCard(sf::RenderWindow* window)
+{
+    window->draw(m_shpCover);
+    window->display();
+}
+
+void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
+{
+    const std::uint64_t now = TickCount();
+    const std::uint64_t elapsed = now - m_cardShownTick;
+    m_score += elapsed < AWARD_TIME_LIMIT ? FULL_AWARD - static_cast<std::uint32_t>(elapsed) : LEAST_AWARD;
+    ++m_currentCard;
+    m_pointsOnOffer = POINTS_ON_OFFER_AT_START;
+    m_countdownTick = now;
+    m_cardShownTick = now;
+    if (m_currentCard == CARDS_PER_GAME)
+    {
+        OnGameOver(result, window);
+        // The last card stays on show behind whatever screen comes next.
+        --m_currentCard;
+    }
+}
+
+void CMainGameMode::OnGameOver(int& result, sf::RenderWindow* window)
+{
+    const sf::WindowHandle owner = window->getSystemHandle();
+    ShowMessageBox(owner, u"Игра окончена.", BOX_TITLE, BoxKind::Information);
+
+    // The table and the dialog know whole points only; the thousandths are dropped.
+    const std::uint32_t points = m_score / THOUSANDTHS;
+    if (points <= LOW_SCORE_LIMIT)
+        ShowMessageBox(owner, u"Ну как же Вы так плохо играете?! Что ж так мало очков?!", BOX_TITLE, BoxKind::Warning);
+
+    result = MODE_RECORDS;
+    if (!QualifiesForRecords(points))
+    {
+        ShowMessageBox(owner, u"К сожалению, Вы не попали в таблицу рекордов.\nНадо лучше играть!", BOX_TITLE,
+                       BoxKind::Warning);
+        return;
+    }
+
+    // A dismissed dialog stores nothing and still leads to the table.
+    CEnterNameDlg dialog;
+    dialog.m_scoreText = u"Поздравляем! Ваш счёт: " + IntToWString(static_cast<std::int32_t>(points));
+    if (dialog.ShowModal(owner) == NAME_ACCEPTED && !AddRecord(dialog.GetName(), points))
+    {
+        ShowMessageBox(owner, u"Ошибка сохранения рекорда.", u"Ошибка 213", BoxKind::Error);
+        result = MODE_MENU;
+    }
+}
+
+int CMainGameMode::GetCode()
+{
+    return MODE_GAME;
 }
 
 void CMainGameMode::DrawBackground(sf::RenderWindow* window)
@@ -23,18 +291,52 @@ void CMainGameMode::DrawBackground(sf::RenderWindow* window)
 
 void CMainGameMode::Draw(sf::RenderWindow* window)
 {
-    (void)window;
+    const sf::Vector2i pointer = Pointer(*window);
+    const bool overMenu = Contains(MENU_BUTTON, pointer);
+    const bool overPause = Contains(PAUSE_BUTTON, pointer);
+    window->draw(overMenu ? m_sprMenuHover : m_sprMenu);
+    window->draw(overPause ? m_sprPauseHover : m_sprPause);
+    for (std::size_t i = 0; i < m_sprTokens.size(); ++i)
+        window->draw(Contains(TOKENS[i].area, pointer) ? m_sprTokensHover[i] : m_sprTokens[i]);
+
+    // After an activation that ended early there is no deal and so no card to show.
+    if (!m_deal.empty())
+    {
+        sf::Sprite& card = m_cards[m_deal[m_currentCard]].sprite;
+        card.setPosition(CARD_POSITION);
+        window->draw(card);
+    }
+
+    const std::uint64_t cardsLeft = m_deal.size() - m_currentCard;
+    m_txtPointsOnOffer.setString(UIntToString(m_pointsOnOffer));
+    m_txtCardsLeft.setString(ToSfString(CARDS_LEFT_CAPTION + UInt64ToWString(cardsLeft)));
+    m_txtScore.setString(UIntToString(m_score / THOUSANDTHS));
+    window->draw(m_txtCardsLeft);
+    window->draw(m_txtPointsOnOffer);
+    window->draw(m_txtScore);
+
+    window->setMouseCursor(overMenu || overPause ? m_cursorHand : m_cursorArrow);
+    StepCountdown();
 }
 
-int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
+void CMainGameMode::StepCountdown()
 {
-    (void)event;
-    if (window == nullptr || !window->isOpen())
-        return MODE_NONE;
-    return MODE_GAME;
+    if (m_pointsOnOffer <= POINTS_ON_OFFER_FLOOR)
+        return;
+    const std::uint64_t now = TickCount();
+    if (now - m_countdownTick >= COUNTDOWN_STEP)
+    {
+        --m_pointsOnOffer;
+        m_countdownTick = now;
+    }
 }
 
-int CMainGameMode::GetCode()
+void CMainGameMode::Deactivate()
 {
-    return MODE_GAME;
+    m_texBackground = sf::Texture();
+    for (sf::Texture& sheet : m_sheets)
+        sheet = sf::Texture();
+    m_deal.clear();
+    m_score = 0;
+    m_currentCard = 0;
 }

@@ -1,11 +1,21 @@
 #pragma once
 
 #include "app/GameMode.hpp"
+#include "game/CardDeck.hpp"
 
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/Cursor.hpp>
 
-// The game screen.
+#include <array>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+// The game screen: one card at a time, five tokens to answer it, the score and the points on offer.
 class CMainGameMode : public CGameMode
 {
 public:
@@ -16,7 +26,59 @@ public:
     int HandleEvent(const sf::Event* event, sf::RenderWindow* window) override;
     int GetCode() override;
 
+    // The score of the game so far, in thousandths of a point.
+    std::uint32_t GetScore() const { return m_score; }
+
+    // The whole points shown as on offer for the card on show, 6 down to 1.
+    std::uint32_t GetPointsOnOffer() const { return m_pointsOnOffer; }
+
+    // The position in the deal of the card on show.
+    std::uint32_t GetCurrentCard() const { return m_currentCard; }
+
+    // The card numbers of this game in the order of play; empty while no game is dealt.
+    const std::vector<std::uint32_t>& GetDeal() const { return m_deal; }
+
 private:
+    // Tests read the drawing objects through it.
+    friend struct CMainGameModeProbe;
+
+    bool LoadCardSheet(std::uint16_t number, sf::Texture& sheet, int firstCard, int lastCard);
+    bool LoadCards();
+    void DealCards();
+    void OnCorrectAnswer(int& result, sf::RenderWindow* window);
+    void OnGameOver(int& result, sf::RenderWindow* window);
+    void CoverCard(sf::RenderWindow* window);
+    void StepCountdown();
+
+    std::array<sf::Texture, SHEET_COUNT> m_sheets;
+    std::array<Card, CARD_COUNT> m_cards;
+    std::vector<std::uint32_t> m_deal;
+    std::uint32_t m_currentCard = 0;
+    std::mt19937 m_random;
+
+    std::uint32_t m_score = 0;
+    std::uint32_t m_pointsOnOffer = 6;
+    std::uint64_t m_cardShownTick = 0;
+    std::uint64_t m_countdownTick = 0;
+
+    sf::Cursor m_cursorHand;
+    sf::Cursor m_cursorArrow;
+
     sf::Texture m_texBackground;
+    sf::Texture m_texTokens;
+    sf::Font m_font;
+
     sf::Sprite m_sprBackground;
+    sf::Sprite m_sprMenu;
+    sf::Sprite m_sprMenuHover;
+    sf::Sprite m_sprPause;
+    sf::Sprite m_sprPauseHover;
+    std::array<sf::Sprite, 5> m_sprTokens;
+    std::array<sf::Sprite, 5> m_sprTokensHover;
+
+    sf::Text m_txtCardsLeft;
+    sf::Text m_txtPointsOnOffer;
+    sf::Text m_txtScore;
+
+    sf::RectangleShape m_shpCover;
 };

@@ -1,0 +1,60 @@
+#include "assets/Catalogue.hpp"
+#include "game/CardDeck.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+TEST(CardDeckTest, CardsAreCutFromTheirSheetsCells)
+{
+    struct Case
+    {
+        int card;
+        std::uint16_t sheetNumber;
+        int left;
+        int top;
+    };
+    const Case cases[] = {
+        {0, 139, 33, 22},   {1, 139, 323, 22},  {8, 139, 613, 840}, {9, 140, 33, 22},
+        {26, 141, 613, 840}, {54, 145, 33, 22}, {59, 145, 613, 431},
+    };
+    for (const Case& c : cases)
+    {
+        const CardPlace place = CardCell(c.card);
+        EXPECT_EQ(CARD_SHEETS[place.sheet].number, c.sheetNumber) << "card " << c.card;
+        EXPECT_EQ(place.cell, sf::IntRect(c.left, c.top, 248, 387)) << "card " << c.card;
+    }
+}
+
+// A cell that spills over its picture would show a strip of nothing at the card's edge.
+TEST(CardDeckTest, EveryCellLiesInsideItsSheetPicture)
+{
+    for (int card = 0; card < CARD_COUNT; ++card)
+    {
+        const CardPlace place = CardCell(card);
+        const CardSheet& sheet = CARD_SHEETS[place.sheet];
+        ASSERT_LE(sheet.firstCard, card);
+        ASSERT_LE(card, sheet.lastCard);
+        for (const CatalogueEntry& entry : ASSET_CATALOGUE)
+        {
+            if (std::u16string(entry.type) != u"JPG" || entry.number != sheet.number)
+                continue;
+            EXPECT_LE(place.cell.left + place.cell.width, static_cast<int>(entry.width)) << "card " << card;
+            EXPECT_LE(place.cell.top + place.cell.height, static_cast<int>(entry.height)) << "card " << card;
+        }
+    }
+}
+
+TEST(CardDeckTest, TheSheetsHoldEveryCardOnceInOrder)
+{
+    int next = 0;
+    for (const CardSheet& sheet : CARD_SHEETS)
+    {
+        EXPECT_EQ(sheet.firstCard, next);
+        next = sheet.lastCard + 1;
+    }
+    EXPECT_EQ(next, CARD_COUNT);
+}
+}

@@ -1,0 +1,155 @@
+#include "game/GameScreenFixture.hpp"
+#include "records/RecordsTable.hpp"
+
+#include <filesystem>
+
+namespace
+{
+const char16_t GAME_OVER[] = u"Игра окончена.";
+const char16_t LOW_SCORE[] = u"Ну как же Вы так плохо играете?! Что ж так мало очков?!";
+const char16_t NOT_IN_TABLE[] = u"К сожалению, Вы не попали в таблицу рекордов.\nНадо лучше играть!";
+const char16_t STORE_FAILED[] = u"Ошибка сохранения рекорда.";
+
+// Ten stored records, the tenth with 140 points: only a better score enters.
+RecordsTable FullTable()
+{
+    RecordsTable table;
+    for (std::uint32_t i = 0; i < 10; ++i)
+        table.push_back({149 - i, u"Рекордсмен"});
+    return table;
+}
+
+class GameOverTest : public GameScreenTest
+{
+protected:
+    // Plays all twenty-five cards right, taking as long over them as makes the final score
+    // exactly this many thousandths; answers what the last click answered.
+    int PlayTo(std::uint32_t thousandths)
+    {
+        Start();
+        std::uint32_t slowness = 25 * 6000 - thousandths;
+        int result = MODE_GAME;
+        for (std::uint32_t card = 0; card < CARDS_PER_GAME; ++card)
+        {
+            const std::uint32_t elapsed = std::min<std::uint32_t>(slowness, 4999);
+            slowness -= elapsed;
+            clock.Advance(elapsed);
+            result = ClickToken(AnswerOnShow());
+        }
+        EXPECT_EQ(game.GetScore(), thousandths);
+        EXPECT_EQ(game.GetCurrentCard(), 24u);
+        return result;
+    }
+
+    std::vector<std::u16string> Texts() const
+    {
+        std::vector<std::u16string> texts;
+        for (const ShownBox& box : boxes.boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    RecordsTable Stored() const
+    {
+        RecordsTable table;
+        LoadRecords(table);
+        return table;
+    }
+};
+
+TEST_F(GameOverTest, AScoreUpToEightyPointsEarnsTheRemark)
+{
+    struct Case
+    {
+        std::uint32_t thousandths;
+        std::vector<std::u16string> texts;
+    };
+    const Case cases[] = {
+        {80999, {GAME_OVER, LOW_SCORE, NOT_IN_TABLE}},
+        {81000, {GAME_OVER, NOT_IN_TABLE}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.thousandths);
+        boxes.boxes.clear();
+        records.Store(FullTable());
+
+        EXPECT_EQ(PlayTo(c.thousandths), MODE_RECORDS);
+        EXPECT_EQ(Texts(), c.texts);
+        for (const ShownBox& box : boxes.boxes)
+        {
+            EXPECT_EQ(box.caption, u"Кутерьмик");
+            EXPECT_EQ(box.owner, window.getSystemHandle());
+            EXPECT_EQ(box.kind, box.text == GAME_OVER ? BoxKind::Information : BoxKind::Warning);
+        }
+        EXPECT_EQ(nameDialog.runs, 0);
+        EXPECT_EQ(Stored(), FullTable());
+        game.Deactivate();
+    }
+}
+
+TEST_F(GameOverTest, ALowScoreStillEntersAShortTableAndIsStoredUnderTheAcceptedName)
+{
+    records.Store({{120, u"Аня"}, {30, u"Боря"}, {10, u"Вера"}});
+    nameDialog.steps = {{true, u""}, {true, u"Маша"}};
+
+    EXPECT_EQ(PlayTo(30000), MODE_RECORDS);
+    // The game-over box, the remark, then the dialog, whose own refusal comes from the dialog.
+    EXPECT_EQ(Texts(), (std::vector<std::u16string>{GAME_OVER, LOW_SCORE, u"Пожалуйста, введите имя."}));
+    EXPECT_EQ(nameDialog.runs, 1);
+    EXPECT_EQ(nameDialog.owner, window.getSystemHandle());
+    EXPECT_EQ(nameDialog.controls[IDC_SCORE_TEXT], u"Поздравляем! Ваш счёт: 30");
+    // A tie ranks after the stored one.
+    EXPECT_EQ(Stored(), (RecordsTable{{120, u"Аня"}, {30, u"Боря"}, {30, u"Маша"}, {10, u"Вера"}}));
+}
+
+TEST_F(GameOverTest, WithoutAFileTheFirstScoreIsStoredAndTheNameNormalised)
+{
+    nameDialog.steps = {{true, u"Q"}};
+
+    EXPECT_EQ(PlayTo(150000), MODE_RECORDS);
+    EXPECT_EQ(Texts(), std::vector<std::u16string>{GAME_OVER});
+    EXPECT_EQ(nameDialog.controls[IDC_SCORE_TEXT], u"Поздравляем! Ваш счёт: 150");
+    EXPECT_EQ(Stored(), (RecordsTable{{150, u"Игрок_Q"}}));
+}
+
+TEST_F(GameOverTest, ADismissedOrMissingDialogStoresNothingAndShowsNoBox)
+{
+    for (const bool creatable : {true, false})
+    {
+        SCOPED_TRACE(creatable);
+        boxes.boxes.clear();
+        nameDialog.creatable = creatable;
+        nameDialog.steps = {{false, u"Петя"}};
+
+        EXPECT_EQ(PlayTo(100000), MODE_RECORDS);
+        EXPECT_EQ(Texts(), std::vector<std::u16string>{GAME_OVER});
+        EXPECT_FALSE(std::filesystem::exists(RecordsFilePath()));
+        game.Deactivate();
+    }
+}
+
+TEST_F(GameOverTest, ARecordThatCannotBeStoredIsReportedAndLeadsToTheMenu)
+{
+    records.Store({{50, u"Аня"}});
+    const auto before = records.Bytes();
+    std::filesystem::permissions(RecordsFilePath(), std::filesystem::perms::owner_read);
+    nameDialog.steps = {{true, u"Маша"}};
+
+    EXPECT_EQ(PlayTo(100000), MODE_MENU);
+    ASSERT_EQ(Texts(), (std::vector<std::u16string>{GAME_OVER, STORE_FAILED}));
+    EXPECT_EQ(boxes.boxes[1].caption, u"Ошибка 213");
+    EXPECT_EQ(boxes.boxes[1].kind, BoxKind::Error);
+    EXPECT_EQ(records.Bytes(), before);
+}
+
+TEST_F(GameOverTest, AScoreThatDoesNotBeatTheTenthIsToldSo)
+{
+    records.Store(FullTable());
+
+    EXPECT_EQ(PlayTo(140999), MODE_RECORDS); // 140 points: equal to the tenth, not better
+    EXPECT_EQ(Texts(), (std::vector<std::u16string>{GAME_OVER, NOT_IN_TABLE}));
+    EXPECT_EQ(nameDialog.runs, 0);
+    EXPECT_EQ(Stored(), FullTable());
+}
+}
