@@ -112,10 +112,8 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
         ShowLoadError(*window, u"Ошибка загрузки фона.", u"Ошибка 6075");
     m_texBackground.setSmooth(true);
     m_sprBackground.setTexture(m_texBackground, true);
-    SetUpPlainSprite(m_sprMenu, m_texBackground, MENU_BUTTON, TopLeft(MENU_BUTTON));
-    SetUpHoverSprite(m_sprMenuHover, m_texBackground, MENU_BUTTON, TopLeft(MENU_BUTTON));
-    SetUpPlainSprite(m_sprPause, m_texBackground, PAUSE_BUTTON, TopLeft(PAUSE_BUTTON));
-    SetUpHoverSprite(m_sprPauseHover, m_texBackground, PAUSE_BUTTON, TopLeft(PAUSE_BUTTON));
+    SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
+    SetUpButtonSprites(m_sprPause, m_sprPauseHover, m_texBackground, PAUSE_BUTTON);
 
     // Without the tokens the game cannot be answered.
     if (!LoadPngResource(m_texTokens, TOKENS_PICTURE))

@@ -26,17 +26,6 @@ const char16_t ABOUT_TEXT[] = u" Кутерьмик, версия 1.0.\n"
                               u"\n"
                               u"       Игра создана в 2022 году.\n"
                               u"       © 2022 команда Кутерьмика";
-
-sf::Vector2f PlaceOf(const PixelRect& area)
-{
-    return sf::Vector2f(static_cast<float>(area.left), static_cast<float>(area.top));
-}
-
-void SetUpButton(sf::Sprite& plain, sf::Sprite& hover, const sf::Texture& texture, const PixelRect& area)
-{
-    SetUpPlainSprite(plain, texture, area, PlaceOf(area));
-    SetUpHoverSprite(hover, texture, area, PlaceOf(area));
-}
 }
 
 void CMenuGameMode::Activate(sf::RenderWindow* window)
@@ -48,9 +37,9 @@ void CMenuGameMode::Activate(sf::RenderWindow* window)
     m_texBackground.setSmooth(true);
     m_sprBackground.setTexture(m_texBackground);
 
-    SetUpButton(m_sprPlay, m_sprPlayHover, m_texBackground, PLAY_AREA);
-    SetUpButton(m_sprRecords, m_sprRecordsHover, m_texBackground, RECORDS_AREA);
-    SetUpButton(m_sprExit, m_sprExitHover, m_texBackground, EXIT_AREA);
+    SetUpButtonSprites(m_sprPlay, m_sprPlayHover, m_texBackground, PLAY_AREA);
+    SetUpButtonSprites(m_sprRecords, m_sprRecordsHover, m_texBackground, RECORDS_AREA);
+    SetUpButtonSprites(m_sprExit, m_sprExitHover, m_texBackground, EXIT_AREA);
 
     m_cursorHand.loadFromSystem(sf::Cursor::Hand);
     m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);

@@ -66,9 +66,7 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     window->setVisible(true);
 
     m_sprBackground.setTexture(m_texBackground);
-    const sf::Vector2f menuPosition(static_cast<float>(MENU_BUTTON.left), static_cast<float>(MENU_BUTTON.top));
-    SetUpPlainSprite(m_sprMenu, m_texBackground, MENU_BUTTON, menuPosition);
-    SetUpHoverSprite(m_sprMenuHover, m_texBackground, MENU_BUTTON, menuPosition);
+    SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
     m_sprTrophy.setTexture(m_texTrophies);
     m_sprTrophy.setTextureRect(GOLD_TROPHY);
 

@@ -33,3 +33,10 @@ void SetUpHoverSprite(sf::Sprite& sprite, const sf::Texture& texture, const Pixe
     sprite.setPosition(position.x - static_cast<float>(area.width) * HOVER_OFFSET,
                        position.y - static_cast<float>(area.height) * HOVER_OFFSET);
 }
+
+void SetUpButtonSprites(sf::Sprite& plain, sf::Sprite& hover, const sf::Texture& texture, const PixelRect& area)
+{
+    const sf::Vector2f position(static_cast<float>(area.left), static_cast<float>(area.top));
+    SetUpPlainSprite(plain, texture, area, position);
+    SetUpHoverSprite(hover, texture, area, position);
+}

@@ -25,3 +25,6 @@ void SetUpPlainSprite(sf::Sprite& sprite, const sf::Texture& texture, const Pixe
 
 // Makes the sprite the hover look of the same area: tinted, 5 % larger and centred on the plain sprite.
 void SetUpHoverSprite(sf::Sprite& sprite, const sf::Texture& texture, const PixelRect& area, sf::Vector2f position);
+
+// Sets up both looks of a button that is painted into the background picture where it is drawn.
+void SetUpButtonSprites(sf::Sprite& plain, sf::Sprite& hover, const sf::Texture& texture, const PixelRect& area);
