@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The Windows build: installs MinGW-w64 and Wine, builds FreeType, SFML and GoogleTest for Windows from
+# Debian's source packages into build-win/deps (once), cross-builds the game, its zip and its tests into
+# build-win, runs the tests under Wine and the end-to-end check of the .exe under Wine and Xvfb.
+# Quick on a second run: only what changed is built again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$root/build-win
+deps=$build/deps
+prefix=$deps/prefix
+toolchain=$root/cmake/toolchain-mingw64.cmake
+jobs=$(nproc)
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+step() { echo "== $*"; }
+
+install_packages() {
+    local packages=(cmake make dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
+                    wine wine64 fonts-wine xvfb xauth xdotool x11-utils libgl1-mesa-dri libglx-mesa0)
+    local missing=() package
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    step "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Debian 12 lists its archives in deb822 form; older setups in the one-line sources.list. Debian's own
+# archives get their source lines in either.
+enable_source_packages() {
+    local deb822=/etc/apt/sources.list.d/debian.sources classic=/etc/apt/sources.list line
+    if [ -f "$deb822" ]; then
+        "${sudo[@]}" sed -i -E 's/^Types:[[:space:]]*deb[[:space:]]*$/Types: deb deb-src/' "$deb822"
+    fi
+    if [ -f "$classic" ]; then
+        while IFS= read -r line; do
+            grep -Fxq "deb-src${line#deb}" "$classic" || echo "deb-src${line#deb}" | "${sudo[@]}" tee -a "$classic" > /dev/null
+        done < <(grep -E '^deb[[:space:]].*debian\.org' "$classic" || true)
+    fi
+    "${sudo[@]}" apt-get update -q
+}
+
+# The source trees of one package, unpacked by apt-get source into deps/src.
+source_tree() {
+    find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name "$1-*" 2> /dev/null | sort | tail -n 1
+}
+
+fetch_sources() {
+    if [ -n "$(source_tree libsfml)" ] && [ -n "$(source_tree freetype)" ]; then
+        return
+    fi
+    step "Fetching the libsfml and freetype source packages"
+    apt-cache showsrc libsfml 2> /dev/null | grep -q '^Package: libsfml' || enable_source_packages
+    rm -rf "$deps/src"
+    mkdir -p "$deps/src"
+    (cd "$deps/src" && apt-get source -q libsfml freetype > "$deps/sources.log" 2>&1) || {
+        tail -n 20 "$deps/sources.log"
+        echo "Fetching the source packages failed; the whole log is $deps/sources.log" >&2
+        exit 1
+    }
+}
+
+# Builds one CMake project for Windows into the prefix, unless it is there already.
+build_dependency() {
+    local name=$1 source=$2
+    shift 2
+    [ -f "$deps/$name.built" ] && return
+    step "Building $name for Windows"
+    local log=$deps/$name.log
+    rm -rf "$deps/build/$name"
+    if ! { cmake -S "$source" -B "$deps/build/$name" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+               -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" &&
+           cmake --build "$deps/build/$name" --parallel "$jobs" &&
+           cmake --install "$deps/build/$name"; } > "$log" 2>&1; then
+        tail -n 40 "$log"
+        echo "Building $name failed; the whole log is $log" >&2
+        exit 1
+    fi
+    touch "$deps/$name.built"
+}
+
+build_dependencies() {
+    build_dependency freetype "$(source_tree freetype)" \
+        -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+
+    # SFML's installed package names the system library OpenGL32; MinGW's file is libopengl32.a, and the
+    # names of files on Linux are case-sensitive.
+    local sfml
+    sfml=$(source_tree libsfml)
+    sed -i 's/"OpenGL32"/"opengl32"/' "$sfml/cmake/SFMLConfigDependencies.cmake.in"
+    build_dependency sfml "$sfml" -DSFML_USE_STATIC_STD_LIBS=ON -DSFML_USE_SYSTEM_DEPS=ON \
+        -DSFML_BUILD_AUDIO=OFF -DSFML_BUILD_NETWORK=OFF -DSFML_BUILD_EXAMPLES=OFF -DSFML_BUILD_DOC=OFF
+
+    build_dependency googletest /usr/src/googletest -DBUILD_GMOCK=OFF
+}
+
+build_game() {
+    step "Building the game and its tests for Windows"
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_PREFIX_PATH="$prefix" > /dev/null
+    fi
+    cmake --build "$build" --parallel "$jobs"
+}
+
+# Wine keeps its own Windows installation in the build tree; it skips the .NET and browser prompts.
+export WINEPREFIX=$build/wine WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+
+prepare_wine() {
+    local ready=$WINEPREFIX/kutermik-ready
+    [ -f "$ready" ] && return
+    step "Preparing the Wine prefix"
+    timeout 120 wineboot -i > "$build/wine.log" 2>&1
+    # With no window manager every window would take two seconds to close; unmanaged windows close at once.
+    timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >> "$build/wine.log" 2>&1
+    timeout 60 wineserver -w
+    touch "$ready"
+}
+
+# Runs every test on a fresh X display in one Wine session that outlives each test program: CTest would
+# otherwise wait after every test for a Wine server started by it to time out.
+run_tests() {
+    step "Running the tests under Wine and Xvfb"
+    # Tests that read the Linux file system itself; tests/platform/windows checks the same for Windows.
+    local linux_only='^(RecordsStoreTest\.TheReplacedFileKeepsItsPermissions|RecordsFileOnDiskTest\.(StoresBesideTheRunningProgramAndLoadsBack|FindsItsFolderAtAnyDepth))$'
+    local status=0
+    timeout 30 wineserver -k 2> /dev/null || true
+    xvfb-run --auto-servernum --server-args="-screen 0 1920x1920x24" bash -c '
+        wineserver -p && timeout 60 wine cmd /c exit > /dev/null 2>&1
+        ctest --test-dir "$1" --output-on-failure --timeout 300 -E "$2"' run-tests "$build" "$linux_only" || status=$?
+    timeout 30 wineserver -k 2> /dev/null || true
+    return $status
+}
+
+install_packages
+fetch_sources
+build_dependencies
+build_game
+prepare_wine
+run_tests
