@@ -126,13 +126,11 @@ prepare_wine() {
 # otherwise wait after every test for a Wine server started by it to time out.
 run_tests() {
     step "Running the tests under Wine and Xvfb"
-    # Tests that read the Linux file system itself; tests/platform/windows checks the same for Windows.
-    local linux_only='^(RecordsStoreTest\.TheReplacedFileKeepsItsPermissions|RecordsFileOnDiskTest\.(StoresBesideTheRunningProgramAndLoadsBack|FindsItsFolderAtAnyDepth))$'
     local status=0
     timeout 30 wineserver -k 2> /dev/null || true
     xvfb-run --auto-servernum --server-args="-screen 0 1920x1920x24" bash -c '
         wineserver -p && timeout 60 wine cmd /c exit > /dev/null 2>&1
-        ctest --test-dir "$1" --output-on-failure --timeout 300 -E "$2"' run-tests "$build" "$linux_only" || status=$?
+        ctest --test-dir "$1" --output-on-failure --timeout 300' run-tests "$build" || status=$?
     timeout 30 wineserver -k 2> /dev/null || true
     return $status
 }

@@ -1,11 +1,10 @@
 #include "menu/MenuGameMode.hpp"
 #include "support/ScriptedBoxes.hpp"
+#include "support/ShownCursor.hpp"
 #include "support/WindowSupport.hpp"
 
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/Xfixes.h>
 
 #include <memory>
 #include <sstream>
@@ -237,27 +236,12 @@ TEST_F(MenuGameModeTest, TheHoverLookIsDrawnOnlyOnTheButtonUnderThePointer)
     }
 }
 
-// The cursor the X server shows for the pointer now, as its pixels.
-std::vector<unsigned long> ShownCursor(Display* display)
-{
-    std::unique_ptr<XFixesCursorImage, int (*)(void*)> image(XFixesGetCursorImage(display), XFree);
-    if (!image)
-        return {};
-    return std::vector<unsigned long>(image->pixels, image->pixels + image->width * image->height);
-}
-
 TEST_F(MenuGameModeTest, TheHandCursorShowsOverEveryButtonAndTheBook)
 {
-    std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
-    ASSERT_TRUE(display);
-    int eventBase = 0;
-    int errorBase = 0;
-    ASSERT_TRUE(XFixesQueryExtension(display.get(), &eventBase, &errorBase));
-
     Frame(AWAY);
-    const std::vector<unsigned long> arrow = ShownCursor(display.get());
+    const std::vector<std::uint32_t> arrow = ShownCursor();
     Frame(Centre(PLAY));
-    const std::vector<unsigned long> hand = ShownCursor(display.get());
+    const std::vector<std::uint32_t> hand = ShownCursor();
     ASSERT_FALSE(arrow.empty());
     ASSERT_NE(hand, arrow);
 
@@ -275,7 +259,7 @@ TEST_F(MenuGameModeTest, TheHandCursorShowsOverEveryButtonAndTheBook)
     {
         SCOPED_TRACE(c.where);
         Frame(c.pointer);
-        EXPECT_EQ(ShownCursor(display.get()), c.hand ? hand : arrow);
+        EXPECT_EQ(ShownCursor(), c.hand ? hand : arrow);
     }
 }
 

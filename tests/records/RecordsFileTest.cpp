@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -238,47 +237,6 @@ class RecordsFileOnDiskTest : public ::testing::Test
 protected:
     CRecordsFileGuard m_file;
 };
-
-TEST_F(RecordsFileOnDiskTest, StoresBesideTheRunningProgramAndLoadsBack)
-{
-    const fs::path self = fs::read_symlink("/proc/self/exe");
-    EXPECT_EQ(RecordsFilePath(), self.parent_path() / "KTdatabase.ktb");
-
-    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(THREE)));
-    EXPECT_TRUE(fs::exists(self.parent_path() / "KTdatabase.ktb"));
-    EXPECT_EQ(AsBytes(m_file.Bytes()), EncodeRecordsFile(FormatRecordsText(THREE)));
-    RecordsTable table;
-    EXPECT_TRUE(LoadRecords(table));
-    EXPECT_EQ(table, THREE);
-}
-
-TEST_F(RecordsFileOnDiskTest, FindsItsFolderAtAnyDepth)
-{
-    // The test program runs again from a folder whose path is far longer than 260 units.
-    const fs::path self = fs::read_symlink("/proc/self/exe");
-    const fs::path top = self.parent_path() / "deep-records-folder";
-    fs::remove_all(top);
-    fs::path folder = top;
-    for (int level = 0; level < 12; ++level)
-        folder /= std::string(60, 'd');
-    fs::create_directories(folder);
-    fs::create_hard_link(self, folder / self.filename());
-
-    const std::string command = (folder / self.filename()).string()
-                                + " --gtest_filter=RecordsFileOnDiskTest.StoresBesideTheRunningProgramAndLoadsBack";
-    std::string output;
-    FILE* child = popen(command.c_str(), "r");
-    ASSERT_NE(child, nullptr);
-    char chunk[256];
-    while (fgets(chunk, sizeof chunk, child))
-        output += chunk;
-    const int status = pclose(child);
-    fs::remove_all(top);
-
-    EXPECT_GT(folder.native().size(), 700u);
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
-}
 
 TEST_F(RecordsFileOnDiskTest, LoadsAFileWhoseByteSumPassesSixteenBits)
 {

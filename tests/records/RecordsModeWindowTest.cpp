@@ -2,6 +2,7 @@
 #include "records/RecordsMode.hpp"
 #include "support/RecordsFileGuard.hpp"
 #include "support/ScriptedBoxes.hpp"
+#include "support/ShownCursor.hpp"
 #include "support/WindowSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -233,5 +234,21 @@ TEST_F(RecordsModeTest, EachVisitReadsTheFileAfresh)
     file.Store({{7, u"Я"}, {5, u"Ты"}});
     mode.Activate(&window);
     EXPECT_FALSE(SameArea(Frame(AWAY), first, WHOLE_WINDOW));
+}
+
+TEST_F(RecordsModeTest, TheHandCursorShowsOnlyOverTheMenuButton)
+{
+    Enter({{7, u"Я"}});
+    const auto cursorAt = [&](sf::Vector2i point) {
+        Frame(point);
+        return ShownCursor();
+    };
+    const std::vector<std::uint32_t> arrow = cursorAt(AWAY);
+    const std::vector<std::uint32_t> hand = cursorAt(ON_BUTTON);
+    ASSERT_FALSE(arrow.empty());
+    ASSERT_NE(hand, arrow);
+    EXPECT_EQ(cursorAt({78, 780}), hand);
+    EXPECT_EQ(cursorAt({402, 896}), arrow);
+    EXPECT_EQ(cursorAt(ON_ROW[0]), arrow); // a following trophy is no button
 }
 }

@@ -177,13 +177,3 @@ TEST_F(RecordsStoreTest, AReadOnlyFileFailsEveryStore)
     EXPECT_TRUE(Leftovers().empty());
     EXPECT_EQ(Loaded(), OLD);
 }
-
-TEST_F(RecordsStoreTest, TheReplacedFileKeepsItsPermissions)
-{
-    m_file.Store(OLD);
-    const fs::perms chosen = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
-    fs::permissions(RecordsFilePath(), chosen);
-
-    ASSERT_TRUE(AddRecord(u"Гена", 999));
-    EXPECT_EQ(fs::status(RecordsFilePath()).permissions(), chosen);
-}

@@ -1,43 +1,25 @@
 #include "game/GameScreenFixture.hpp"
+#include "support/ShownCursor.hpp"
 
-#include <X11/Xlib.h>
-#include <X11/extensions/Xfixes.h>
-
-#include <memory>
 #include <vector>
 
-// The game screen's cursor as the X server shows it.
+// The game screen's cursor as the system shows it.
 
 namespace
 {
 using GameCursorTest = GameScreenTest;
 
-// The cursor the X server shows for the pointer now, as its pixels.
-std::vector<unsigned long> ShownCursor(Display* display)
-{
-    std::unique_ptr<XFixesCursorImage, int (*)(void*)> image(XFixesGetCursorImage(display), XFree);
-    if (!image)
-        return {};
-    return std::vector<unsigned long>(image->pixels, image->pixels + image->width * image->height);
-}
-
 TEST_F(GameCursorTest, TheHandCursorShowsOnlyOverTheTwoButtons)
 {
-    std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
-    ASSERT_TRUE(display);
-    int eventBase = 0;
-    int errorBase = 0;
-    ASSERT_TRUE(XFixesQueryExtension(display.get(), &eventBase, &errorBase));
     Start();
     const auto cursorAt = [&](sf::Vector2i point) {
         MovePointer(window, point.x, point.y);
         DrawFrame();
         window.display();
-        XSync(display.get(), False);
-        return ShownCursor(display.get());
+        return ShownCursor();
     };
-    const std::vector<unsigned long> arrow = cursorAt({600, 700});
-    const std::vector<unsigned long> hand = cursorAt({100, 60});
+    const std::vector<std::uint32_t> arrow = cursorAt({600, 700});
+    const std::vector<std::uint32_t> hand = cursorAt({100, 60});
     ASSERT_FALSE(arrow.empty());
     ASSERT_NE(hand, arrow);
 
