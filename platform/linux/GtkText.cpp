@@ -10,3 +10,10 @@ std::string ToGtkText(const std::u16string& text)
     sf::Utf16::toUtf8(text.begin(), text.end(), std::back_inserter(utf8));
     return utf8;
 }
+
+std::u16string FromGtkText(const std::string& text)
+{
+    std::u16string utf16;
+    sf::Utf8::toUtf16(text.begin(), text.end(), std::back_inserter(utf16));
+    return utf16;
+}

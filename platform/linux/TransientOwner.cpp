@@ -2,11 +2,14 @@
 
 #include <gdk/gdkx.h>
 
+#include <algorithm>
+
 CTransientOwner::CTransientOwner(GtkWindow* window, sf::WindowHandle owner) : m_window(window)
 {
     gtk_widget_realize(GTK_WIDGET(m_window));
     if (owner == 0)
         return;
+    // For one of our own GTK windows GDK hands back that window itself, with a reference more.
     m_owner = gdk_x11_window_foreign_new_for_display(gdk_display_get_default(), owner);
     if (m_owner != nullptr)
         gdk_window_set_transient_for(gtk_widget_get_window(GTK_WIDGET(m_window)), m_owner);
@@ -27,6 +30,17 @@ void CTransientOwner::CentreOnOwner()
     gdk_window_get_origin(m_owner, &ownerX, &ownerY);
     GtkRequisition size;
     gtk_widget_get_preferred_size(GTK_WIDGET(m_window), nullptr, &size);
-    gtk_window_move(m_window, ownerX + (gdk_window_get_width(m_owner) - size.width) / 2,
-                    ownerY + (gdk_window_get_height(m_owner) - size.height) / 2);
+    int x = ownerX + (gdk_window_get_width(m_owner) - size.width) / 2;
+    int y = ownerY + (gdk_window_get_height(m_owner) - size.height) / 2;
+
+    // An owner partly off the screen must not take the window with it: it stays inside the work
+    // area of the owner's monitor, its top-left corner first.
+    if (GdkMonitor* monitor = gdk_display_get_monitor_at_window(gdk_display_get_default(), m_owner))
+    {
+        GdkRectangle area;
+        gdk_monitor_get_workarea(monitor, &area);
+        x = std::max(area.x, std::min(x, area.x + area.width - size.width));
+        y = std::max(area.y, std::min(y, area.y + area.height - size.height));
+    }
+    gtk_window_move(m_window, x, y);
 }

@@ -15,7 +15,8 @@ public:
     CTransientOwner(const CTransientOwner&) = delete;
     CTransientOwner& operator=(const CTransientOwner&) = delete;
 
-    // Moves the window, at its natural size, to the centre of the owner. GTK can centre only on a GTK parent.
+    // Moves the window, at its natural size, to the centre of the owner and inside the owner's screen.
+    // GTK can centre only on a GTK parent.
     void CentreOnOwner();
 
 private:
