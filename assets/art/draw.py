@@ -170,26 +170,43 @@ COMMON_DEFS = """
 """
 
 
+BUTTON_RADIUS = 6   # small, so only specks of background sit in the corners
+BUTTON_BORDER = 4
+BUTTON_LIP = 10     # the darker foot, counted from the inner edge of the border
+
+
+def button_face_middle(y, h):
+    """Vertical middle of the lighter face of a button, where its label sits."""
+    return y + BUTTON_BORDER + (h - BUTTON_LIP - BUTTON_BORDER) / 2.0
+
+
 def button(x, y, w, h, label, size):
-    """A painted button kept wholly inside the rectangle (x, y, w, h)."""
-    bx, by, bw, bh = x + 5, y + 4, w - 10, h - 13
-    r = min(26, bh / 2.0)
+    """A painted button filling the rectangle (x, y, w, h) edge to edge.
+
+    The screens show a hovered button as a darker, larger copy of this
+    rectangle, so any background left inside it would show as a dark box.
+    The depth lives in a darker lip at the foot of the button, not in a shadow
+    around it.
+    """
+    r, e = BUTTON_RADIUS, BUTTON_BORDER
+    face_h = h - BUTTON_LIP - e
     parts = [
-        '<rect x="%d" y="%d" width="%d" height="%d" rx="%.1f" fill="#000" opacity="0.25"/>' % (bx, by + 8, bw, bh, r),
-        '<rect x="%d" y="%d" width="%d" height="%d" rx="%.1f" fill="url(#btn)" stroke="%s" stroke-width="4"/>'
-        % (bx, by, bw, bh, r, NAVY),
-        '<rect x="%d" y="%d" width="%d" height="%d" rx="%.1f" fill="#fff" opacity="0.4"/>'
-        % (bx + 14, by + 7, bw - 28, bh * 0.3, bh * 0.15),
+        '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="%s"/>' % (x, y, w, h, r, NAVY),
+        '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="#e8901c"/>'
+        % (x + e, y + e, w - 2 * e, h - 2 * e, r - e),
+        '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="url(#btn)"/>' % (x + e, y + e, w - 2 * e, face_h, r - e),
+        '<rect x="%d" y="%d" width="%d" height="%.1f" rx="%.1f" fill="#fff" opacity="0.4"/>'
+        % (x + 12, y + 9, w - 24, face_h * 0.3, face_h * 0.15),
     ]
     if label:
-        parts.append(text(x + w / 2.0, by + bh / 2.0 + size * 0.36, label, size, NAVY,
+        parts.append(text(x + w / 2.0, button_face_middle(y, h) + size * 0.36, label, size, NAVY,
                           stroke=NAVY, sw=1.2))
     return "".join(parts)
 
 
 def pause_button(x, y, w, h):
     s = button(x, y, w, h, "", 0)
-    cx, cy = x + w / 2.0, y + 4 + (h - 13) / 2.0
+    cx, cy = x + w / 2.0, button_face_middle(y, h)
     for dx in (-13, 5):
         s += '<rect x="%.1f" y="%.1f" width="8" height="40" rx="3" fill="%s"/>' % (cx + dx, cy - 20, NAVY)
     return s
