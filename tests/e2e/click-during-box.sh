@@ -7,8 +7,8 @@ source "$(dirname "$0")/e2e-support.sh"
 start_app "$1"
 
 step "the menu window comes up and the book opens the about box"
-menu=$(wait_for_window "$MENU_TITLE" 20)
-box=$(open_about_box "$menu")
+menu=$(wait_for_window "$MENU_TITLE" 20) || exit 1
+box=$(open_about_box "$menu") || exit 1
 
 step "a click on Exit while the box is up"
 click "$menu" "${EXIT_POINT[@]}"
@@ -16,14 +16,10 @@ sleep 0.5
 app_running || fail "the click during the box ended the program"
 
 step "the box closes and the click is not acted on"
-press_key "$box" Return
-wait_until_gone "$box" 5
+close_box_with_enter "$box"
 sleep 1
-app_running || fail "the click made during the box ended the program after the box closed"
-[ "$(window_titled "$MENU_TITLE")" = "$menu" ] || fail "the menu window is no longer shown"
+expect_menu_shown "$menu" "the click made during the box ended the program after the box closed"
 
 step "a click on Exit now ends the program with 0"
-click "$menu" "${EXIT_POINT[@]}"
-wait_for_exit 10
-[ "$APP_EXIT_CODE" -eq 0 ] || fail "exit code $APP_EXIT_CODE, expected 0"
+exit_from_menu "$menu"
 echo "PASS"

@@ -109,12 +109,38 @@ press_key() {
     x xdotool key "$2" || fail "cannot type $2"
 }
 
+# Presses Enter in the box and waits until it is gone.
+close_box_with_enter() {
+    press_key "$1" Return
+    wait_until_gone "$1" 5
+}
+
+# Fails unless the window says it belongs to (is transient for) the owner.
+expect_transient() {
+    local window=$1 owner=$2 transient
+    transient=$(x xprop -id "$window" -notype WM_TRANSIENT_FOR)
+    [ "$((${transient##* }))" = "$owner" ] || fail "window $window is not transient for $owner: $transient"
+}
+
 # Opens the about box from the menu and prints the box's id; checks that it belongs to the menu window.
 open_about_box() {
-    local menu=$1 box transient
+    local menu=$1 box
     click "$menu" "${ABOUT_POINT[@]}"
     box=$(wait_for_window "$ABOUT_TITLE" 10)
-    transient=$(x xprop -id "$box" -notype WM_TRANSIENT_FOR)
-    [ "$((${transient##* }))" = "$menu" ] || fail "the about box is not transient for the menu window: $transient"
+    expect_transient "$box" "$menu"
     echo "$box"
+}
+
+# Fails with the reason unless the program still runs and still shows this menu window.
+expect_menu_shown() {
+    local menu=$1 reason=$2
+    app_running || fail "$reason"
+    [ "$(window_titled "$MENU_TITLE")" = "$menu" ] || fail "the menu window is no longer shown"
+}
+
+# Clicks Exit in the menu window and expects the program to end with 0.
+exit_from_menu() {
+    click "$1" "${EXIT_POINT[@]}"
+    wait_for_exit 10
+    [ "$APP_EXIT_CODE" -eq 0 ] || fail "exit code $APP_EXIT_CODE, expected 0"
 }

@@ -43,12 +43,6 @@ start_probe() {
     APP_PID=$!
 }
 
-expect_transient() {
-    local window=$1 owner=$2 transient
-    transient=$(x xprop -id "$window" -notype WM_TRANSIENT_FOR)
-    [ "$((${transient##* }))" = "$owner" ] || fail "window $window is not transient for $owner: $transient"
-}
-
 # Waits for the game window and the dialog over it and keeps their ids in GAME and DIALOG.
 find_dialog() {
     GAME=$(wait_for_window "$GAME_TITLE" 20) || exit 1
@@ -84,8 +78,7 @@ box=$(wait_for_window "$WARNING_TITLE" 10) || exit 1
 expect_transient "$box" "$DIALOG"
 
 step "the warning closes and the dialog stays"
-press_key "$box" Return
-wait_until_gone "$box" 5
+close_box_with_enter "$box"
 sleep 0.3
 [ "$(window_titled "$DIALOG_TITLE")" = "$DIALOG" ] || fail "the dialog closed with the warning"
 

@@ -1,20 +1,15 @@
 #include "platform/linux/GtkSession.hpp"
+#include "support/linux/GtkWindows.hpp"
+#include "support/linux/XInput.hpp"
 #include "ui/MessageBox.hpp"
 #include "ui/NativeUi.hpp"
 
 #include <gtest/gtest.h>
 
-#include <SFML/System/Clock.hpp>
-#include <SFML/System/Sleep.hpp>
-
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,7 +41,7 @@ private:
     {
         CBoxScript* self = static_cast<CBoxScript*>(script);
         GtkWidget* box = ShownBox();
-        if (box != nullptr && self->m_next < self->m_steps.size())
+        if (box != nullptr && HasPainted(box) && self->m_next < self->m_steps.size())
         {
             self->m_steps[self->m_next++](box);
         }
@@ -72,28 +67,33 @@ private:
         return shown;
     }
 
+    // On a busy machine a mapped box may not be drawn yet, and a step reading the screen would miss
+    // it: steps wait for a paint that is asked for once the box is seen, so it is certain to come.
+    static bool HasPainted(GtkWidget* box)
+    {
+        if (g_object_get_data(G_OBJECT(box), "painted") != nullptr)
+            return true;
+        if (g_object_get_data(G_OBJECT(box), "watched") == nullptr)
+        {
+            g_object_set_data(G_OBJECT(box), "watched", box);
+            g_signal_connect_after(box, "draw", G_CALLBACK(&CBoxScript::OnDrawn), nullptr);
+            gtk_widget_queue_draw(box);
+        }
+        return false;
+    }
+
+    static gboolean OnDrawn(GtkWidget* box, cairo_t*, gpointer)
+    {
+        g_object_set_data(G_OBJECT(box), "painted", box);
+        return FALSE;
+    }
+
     std::vector<Step> m_steps;
     std::size_t m_next = 0;
     int m_ticksLeftOver = 0;
     bool m_hadToClose = false;
     guint m_source = 0;
 };
-
-Display* GtkXDisplay()
-{
-    return GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-}
-
-// Types the key into the box as the player would: the box gets the keyboard focus, the X server the key.
-void PressKey(GtkWidget* box, KeySym key)
-{
-    Display* display = GtkXDisplay();
-    XSetInputFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(box)), RevertToParent, CurrentTime);
-    const KeyCode code = XKeysymToKeycode(display, key);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XFlush(display);
-}
 
 std::string Utf8(const std::u16string& text)
 {
@@ -102,26 +102,6 @@ std::string Utf8(const std::u16string& text)
     std::string result = converted ? converted : "";
     g_free(converted);
     return result;
-}
-
-// The icon name of the first image in the widget's tree; empty when it has none.
-std::string IconOf(GtkWidget* widget)
-{
-    if (GTK_IS_IMAGE(widget) && gtk_image_get_storage_type(GTK_IMAGE(widget)) == GTK_IMAGE_ICON_NAME)
-    {
-        const gchar* name = nullptr;
-        gtk_image_get_icon_name(GTK_IMAGE(widget), &name, nullptr);
-        return name ? name : "";
-    }
-    std::string found;
-    if (GTK_IS_CONTAINER(widget))
-    {
-        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-        for (GList* child = children; child != nullptr && found.empty(); child = child->next)
-            found = IconOf(GTK_WIDGET(child->data));
-        g_list_free(children);
-    }
-    return found;
 }
 
 std::string ButtonLabel(GtkWidget* box, int response)
@@ -133,65 +113,14 @@ std::string ButtonLabel(GtkWidget* box, int response)
 // The colour on the screen at a point of a window, whatever window shows it.
 sf::Color ShownColour(sf::WindowHandle handle, int x, int y)
 {
-    int screenX = 0;
-    int screenY = 0;
-    ::Window child = 0;
-    XTranslateCoordinates(GtkXDisplay(), handle, DefaultRootWindow(GtkXDisplay()), x, y, &screenX, &screenY, &child);
-    GdkPixbuf* pixel = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), screenX, screenY, 1, 1);
+    const sf::Vector2i origin = ScreenOrigin(handle);
+    GdkPixbuf* pixel = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), origin.x + x, origin.y + y, 1, 1);
     if (pixel == nullptr)
         return sf::Color::Transparent;
     const guint8* rgb = gdk_pixbuf_read_pixels(pixel);
     const sf::Color colour(rgb[0], rgb[1], rgb[2]);
     g_object_unref(pixel);
     return colour;
-}
-
-void SendToWindow(sf::WindowHandle handle, XEvent event, long mask)
-{
-    event.xany.window = handle;
-    XSendEvent(GtkXDisplay(), handle, False, mask, &event);
-    XFlush(GtkXDisplay());
-}
-
-void SendButton(sf::WindowHandle handle, int type)
-{
-    XEvent event{};
-    event.xbutton.type = type;
-    event.xbutton.root = DefaultRootWindow(GtkXDisplay());
-    event.xbutton.x = 20;
-    event.xbutton.y = 20;
-    event.xbutton.button = Button1;
-    event.xbutton.same_screen = True;
-    SendToWindow(handle, event, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask);
-}
-
-void SendKeyPress(sf::WindowHandle handle)
-{
-    XEvent event{};
-    event.xkey.type = KeyPress;
-    event.xkey.root = DefaultRootWindow(GtkXDisplay());
-    event.xkey.keycode = XKeysymToKeycode(GtkXDisplay(), XK_space);
-    event.xkey.same_screen = True;
-    SendToWindow(handle, event, KeyPressMask);
-}
-
-// What the window manager sends when the player clicks the close box.
-void SendCloseRequest(sf::WindowHandle handle)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.message_type = XInternAtom(GtkXDisplay(), "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(GtkXDisplay(), "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    SendToWindow(handle, event, NoEventMask);
-}
-
-bool IsInput(const sf::Event& event)
-{
-    return event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased ||
-           event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased ||
-           event.type == sf::Event::Closed;
 }
 
 class GtkMessageBoxTest : public ::testing::Test
@@ -201,11 +130,7 @@ protected:
     {
         ASSERT_TRUE(StartGtk());
         SetGameWindow(&window);
-        WaitUntil([this] {
-            XWindowAttributes attributes{};
-            XGetWindowAttributes(GtkXDisplay(), window.getSystemHandle(), &attributes);
-            return attributes.map_state == IsViewable;
-        });
+        WaitUntilViewable(window.getSystemHandle());
         window.clear(SHOWN_FRAME);
         window.display();
         WaitUntil([this] { return ShownColour(window.getSystemHandle(), 200, 150) == SHOWN_FRAME; });
@@ -223,35 +148,6 @@ protected:
         EXPECT_EQ(script.StepsRun(), stepCount);
         EXPECT_FALSE(script.HadToCloseTheBox());
         return ok;
-    }
-
-    // Waits, turning GTK's loop, until the condition holds or two seconds have passed.
-    static void WaitUntil(const std::function<bool()>& condition)
-    {
-        const sf::Clock clock;
-        while (!condition() && clock.getElapsedTime() < sf::seconds(2))
-        {
-            PumpGtk();
-            sf::sleep(sf::milliseconds(10));
-        }
-    }
-
-    // The input events that reach the game through the loop's event source in the next few tenths of a second.
-    std::vector<sf::Event::EventType> InputReachingTheGame()
-    {
-        std::vector<sf::Event::EventType> types;
-        const sf::Clock clock;
-        while (clock.getElapsedTime() < sf::milliseconds(300))
-        {
-            sf::Event event;
-            while (PollGameWindow(window, event))
-            {
-                if (IsInput(event))
-                    types.push_back(event.type);
-            }
-            sf::sleep(sf::milliseconds(10));
-        }
-        return types;
     }
 
     sf::RenderWindow window{sf::VideoMode(400, 300), "owner", sf::Style::Titlebar};
@@ -278,10 +174,7 @@ TEST_F(GtkMessageBoxTest, EachKindShowsTheCaptionTheTextItsIconAndItsButtons)
         const bool answer = Show(k.kind,
                                  {[&](GtkWidget* box) {
                                       title = gtk_window_get_title(GTK_WINDOW(box));
-                                      gchar* boxText = nullptr;
-                                      g_object_get(box, "text", &boxText, nullptr);
-                                      shownText = boxText ? boxText : "";
-                                      g_free(boxText);
+                                      shownText = BoxText(box);
                                       icon = IconOf(box);
                                       ok = ButtonLabel(box, GTK_RESPONSE_OK);
                                       cancel = ButtonLabel(box, GTK_RESPONSE_CANCEL);
@@ -330,11 +223,11 @@ TEST_F(GtkMessageBoxTest, EnterAnswersOkWhileEscAndTheCloseBoxDoNot)
 
 TEST_F(GtkMessageBoxTest, TheBoxIsTransientForItsOwnerAndCentredOnIt)
 {
-    ::Window transientFor = 0;
+    sf::WindowHandle transientFor = 0;
     GdkRectangle box{};
     Show(BoxKind::Information, {[&](GtkWidget* shown) {
+                                    transientFor = TransientFor(shown);
                                     GdkWindow* window = gtk_widget_get_window(shown);
-                                    XGetTransientForHint(GtkXDisplay(), gdk_x11_window_get_xid(window), &transientFor);
                                     gdk_window_get_origin(window, &box.x, &box.y);
                                     box.width = gdk_window_get_width(window);
                                     box.height = gdk_window_get_height(window);
@@ -342,13 +235,9 @@ TEST_F(GtkMessageBoxTest, TheBoxIsTransientForItsOwnerAndCentredOnIt)
                                 [](GtkWidget* shown) { PressKey(shown, XK_Return); }});
 
     EXPECT_EQ(transientFor, window.getSystemHandle());
-    int ownerX = 0;
-    int ownerY = 0;
-    ::Window child = 0;
-    XTranslateCoordinates(GtkXDisplay(), window.getSystemHandle(), DefaultRootWindow(GtkXDisplay()), 0, 0, &ownerX,
-                          &ownerY, &child);
-    EXPECT_NEAR(box.x + box.width / 2, ownerX + 200, 1);
-    EXPECT_NEAR(box.y + box.height / 2, ownerY + 150, 1);
+    const sf::Vector2i owner = ScreenOrigin(window.getSystemHandle());
+    EXPECT_NEAR(box.x + box.width / 2, owner.x + 200, 1);
+    EXPECT_NEAR(box.y + box.height / 2, owner.y + 150, 1);
 }
 
 TEST_F(GtkMessageBoxTest, InputToTheGameWindowDuringABoxIsDroppedButACloseRequestIsKept)
@@ -356,7 +245,7 @@ TEST_F(GtkMessageBoxTest, InputToTheGameWindowDuringABoxIsDroppedButACloseReques
     const sf::WindowHandle game = window.getSystemHandle();
     // A press the game saw before the box came up: its release after the box must not act either.
     SendButton(game, ButtonPress);
-    ASSERT_EQ(InputReachingTheGame(), std::vector<sf::Event::EventType>{sf::Event::MouseButtonPressed});
+    ASSERT_EQ(InputReachingTheGame(window), std::vector<sf::Event::EventType>{sf::Event::MouseButtonPressed});
 
     Show(BoxKind::Information, {[game](GtkWidget*) {
                                     SendButton(game, ButtonPress);
@@ -369,13 +258,13 @@ TEST_F(GtkMessageBoxTest, InputToTheGameWindowDuringABoxIsDroppedButACloseReques
 
     // The press made while the box was up is gone, so its release after the box must not act.
     SendButton(game, ButtonRelease);
-    EXPECT_EQ(InputReachingTheGame(), std::vector<sf::Event::EventType>{sf::Event::Closed});
+    EXPECT_EQ(InputReachingTheGame(window), std::vector<sf::Event::EventType>{sf::Event::Closed});
 
     // The window's input flows again.
     SendButton(game, ButtonPress);
     SendButton(game, ButtonRelease);
-    EXPECT_EQ(InputReachingTheGame(), (std::vector<sf::Event::EventType>{sf::Event::MouseButtonPressed,
-                                                                         sf::Event::MouseButtonReleased}));
+    EXPECT_EQ(InputReachingTheGame(window), (std::vector<sf::Event::EventType>{sf::Event::MouseButtonPressed,
+                                                                               sf::Event::MouseButtonReleased}));
 }
 
 TEST_F(GtkMessageBoxTest, TheGameWindowKeepsShowingItsLastFrameWhileTheBoxIsUp)

@@ -1,17 +1,14 @@
 #include "platform/linux/GtkSession.hpp"
+#include "support/linux/GtkWindows.hpp"
+#include "support/linux/XInput.hpp"
 #include "ui/EnterNameDlg.hpp"
 #include "ui/NativeUi.hpp"
 
 #include <gtest/gtest.h>
 
-#include <SFML/System/Clock.hpp>
-#include <SFML/System/Sleep.hpp>
-
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <functional>
@@ -119,31 +116,6 @@ private:
     guint m_source = 0;
 };
 
-Display* GtkXDisplay()
-{
-    return GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-}
-
-::Window XidOf(GtkWidget* window)
-{
-    return gdk_x11_window_get_xid(gtk_widget_get_window(window));
-}
-
-// Gives the window the keyboard focus and presses the key in it through the X server, as the player
-// would, holding the modifier key down meanwhile if there is one.
-void PressKey(GtkWidget* window, KeySym key, KeySym modifier = NoSymbol)
-{
-    Display* display = GtkXDisplay();
-    XSetInputFocus(display, XidOf(window), RevertToParent, CurrentTime);
-    if (modifier != NoSymbol)
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, modifier), True, CurrentTime);
-    XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, CurrentTime);
-    XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), False, CurrentTime);
-    if (modifier != NoSymbol)
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, modifier), False, CurrentTime);
-    XFlush(display);
-}
-
 // Types small Latin letters and spaces, whose keysyms are their ASCII codes.
 void Type(GtkWidget* window, const std::string& text)
 {
@@ -176,63 +148,6 @@ void Click(GtkWidget* widget)
     XFlush(display);
 }
 
-void SendToWindow(::Window window, XEvent event, long mask)
-{
-    event.xany.window = window;
-    XSendEvent(GtkXDisplay(), window, False, mask, &event);
-    XFlush(GtkXDisplay());
-}
-
-// What the window manager sends when the player clicks the close box.
-void SendCloseRequest(::Window window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.message_type = XInternAtom(GtkXDisplay(), "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(GtkXDisplay(), "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    SendToWindow(window, event, NoEventMask);
-}
-
-void SendButton(::Window window, int type)
-{
-    XEvent event{};
-    event.xbutton.type = type;
-    event.xbutton.root = DefaultRootWindow(GtkXDisplay());
-    event.xbutton.x = 20;
-    event.xbutton.y = 20;
-    event.xbutton.button = Button1;
-    event.xbutton.same_screen = True;
-    SendToWindow(window, event, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask);
-}
-
-void SendKeyPress(::Window window)
-{
-    XEvent event{};
-    event.xkey.type = KeyPress;
-    event.xkey.root = DefaultRootWindow(GtkXDisplay());
-    event.xkey.keycode = XKeysymToKeycode(GtkXDisplay(), XK_space);
-    event.xkey.same_screen = True;
-    SendToWindow(window, event, KeyPressMask);
-}
-
-// The first widget in the tree, internal children too, for which the test holds.
-GtkWidget* FindWidget(GtkWidget* root, const std::function<bool(GtkWidget*)>& test)
-{
-    if (test(root))
-        return root;
-    GtkWidget* found = nullptr;
-    if (GTK_IS_CONTAINER(root))
-    {
-        GList* children = gtk_container_get_children(GTK_CONTAINER(root));
-        for (GList* child = children; child != nullptr && found == nullptr; child = child->next)
-            found = FindWidget(GTK_WIDGET(child->data), test);
-        g_list_free(children);
-    }
-    return found;
-}
-
 // The control with the id, as the dialog names its widgets.
 GtkWidget* Control(GtkWidget* dialog, int id)
 {
@@ -253,27 +168,6 @@ std::u16string FromUtf8(const std::string& text)
     return result;
 }
 
-std::string BoxText(GtkWidget* box)
-{
-    gchar* text = nullptr;
-    g_object_get(box, "text", &text, nullptr);
-    const std::string result = text ? text : "";
-    g_free(text);
-    return result;
-}
-
-// The icon name of the first image in the widget's tree; empty when it has none.
-std::string IconOf(GtkWidget* widget)
-{
-    GtkWidget* image = FindWidget(widget, [](GtkWidget* found) {
-        return GTK_IS_IMAGE(found) && gtk_image_get_storage_type(GTK_IMAGE(found)) == GTK_IMAGE_ICON_NAME;
-    });
-    const gchar* name = nullptr;
-    if (image != nullptr)
-        gtk_image_get_icon_name(GTK_IMAGE(image), &name, nullptr);
-    return name ? name : "";
-}
-
 // The window that has the X server's keyboard focus.
 ::Window KeyboardFocus()
 {
@@ -281,20 +175,6 @@ std::string IconOf(GtkWidget* widget)
     int revertTo = 0;
     XGetInputFocus(GtkXDisplay(), &focus, &revertTo);
     return focus;
-}
-
-::Window TransientFor(GtkWidget* window)
-{
-    ::Window owner = 0;
-    XGetTransientForHint(GtkXDisplay(), XidOf(window), &owner);
-    return owner;
-}
-
-bool IsInput(const sf::Event& event)
-{
-    return event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased ||
-           event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased ||
-           event.type == sf::Event::Closed;
 }
 
 class GtkNameDialogTest : public ::testing::Test
@@ -306,11 +186,7 @@ protected:
         g_log_set_default_handler(&GtkNameDialogTest::OnLog, nullptr);
         ASSERT_TRUE(StartGtk());
         SetGameWindow(&window);
-        WaitUntil([this] {
-            XWindowAttributes attributes{};
-            XGetWindowAttributes(GtkXDisplay(), window.getSystemHandle(), &attributes);
-            return attributes.map_state == IsViewable;
-        });
+        WaitUntilViewable(window.getSystemHandle());
         window.clear(sf::Color(30, 120, 200));
         window.display();
     }
@@ -342,35 +218,6 @@ protected:
         return result;
     }
 
-    // Waits, turning GTK's loop, until the condition holds or two seconds have passed.
-    static void WaitUntil(const std::function<bool()>& condition)
-    {
-        const sf::Clock clock;
-        while (!condition() && clock.getElapsedTime() < sf::seconds(2))
-        {
-            PumpGtk();
-            sf::sleep(sf::milliseconds(10));
-        }
-    }
-
-    // The input events that reach the game through the loop's event source in the next few tenths of a second.
-    std::vector<sf::Event::EventType> InputReachingTheGame()
-    {
-        std::vector<sf::Event::EventType> types;
-        const sf::Clock clock;
-        while (clock.getElapsedTime() < sf::milliseconds(300))
-        {
-            sf::Event event;
-            while (PollGameWindow(window, event))
-            {
-                if (IsInput(event))
-                    types.push_back(event.type);
-            }
-            sf::sleep(sf::milliseconds(10));
-        }
-        return types;
-    }
-
     CEnterNameDlg dialog;
     bool sawABox = false;
     sf::RenderWindow window{sf::VideoMode(900, 800), "owner", sf::Style::Titlebar};
@@ -383,7 +230,7 @@ TEST_F(GtkNameDialogTest, TheDialogIsTitledTransientForTheGameCentredOnItAndShow
     bool fieldHasFocus = false;
     float fieldAlignment = 0;
     GtkWidget* prompt = nullptr;
-    ::Window transientFor = 0;
+    sf::WindowHandle transientFor = 0;
     GdkRectangle shown{};
     const auto look = [&](const Shown& on) {
         title = gtk_window_get_title(GTK_WINDOW(on.dialog));
@@ -412,13 +259,9 @@ TEST_F(GtkNameDialogTest, TheDialogIsTitledTransientForTheGameCentredOnItAndShow
     EXPECT_EQ(title, "Сохранение рекорда");
     EXPECT_TRUE(modal);
     EXPECT_EQ(transientFor, window.getSystemHandle());
-    int ownerX = 0;
-    int ownerY = 0;
-    ::Window child = 0;
-    XTranslateCoordinates(GtkXDisplay(), window.getSystemHandle(), DefaultRootWindow(GtkXDisplay()), 0, 0, &ownerX,
-                          &ownerY, &child);
-    EXPECT_NEAR(shown.x + shown.width / 2, ownerX + 450, 1);
-    EXPECT_NEAR(shown.y + shown.height / 2, ownerY + 400, 1);
+    const sf::Vector2i owner = ScreenOrigin(window.getSystemHandle());
+    EXPECT_NEAR(shown.x + shown.width / 2, owner.x + 450, 1);
+    EXPECT_NEAR(shown.y + shown.height / 2, owner.y + 400, 1);
 
     EXPECT_EQ(score, "Поздравляем! Ваш счёт: 97");
     EXPECT_NE(prompt, nullptr);
@@ -436,12 +279,12 @@ TEST_F(GtkNameDialogTest, ARefusedNameWarnsInABoxOwnedByTheDialogWhichStaysOpenW
         std::string text;
         std::string caption;
         std::string icon;
-        ::Window owner;
+        sf::WindowHandle owner;
     };
     std::vector<Warning> warnings;
     std::vector<std::string> fieldAfterTheBox;
     std::vector<bool> keyboardBackAfterTheBox;
-    ::Window dialogWindow = 0;
+    sf::WindowHandle dialogWindow = 0;
     const auto noteTheBox = [&](const Shown& on) {
         dialogWindow = XidOf(on.dialog);
         warnings.push_back({BoxText(on.box), gtk_window_get_title(GTK_WINDOW(on.box)), IconOf(on.box),
@@ -585,7 +428,7 @@ TEST_F(GtkNameDialogTest, InputToTheGameWindowDuringTheDialogIsDroppedButACloseR
 
     // The press made while the dialog was up is gone, so its release after the dialog must not act.
     SendButton(game, ButtonRelease);
-    EXPECT_EQ(InputReachingTheGame(), std::vector<sf::Event::EventType>{sf::Event::Closed});
+    EXPECT_EQ(InputReachingTheGame(window), std::vector<sf::Event::EventType>{sf::Event::Closed});
 }
 
 TEST_F(GtkNameDialogTest, AGameWindowPartlyOffTheScreenKeepsTheDialogOnIt)
@@ -595,14 +438,7 @@ TEST_F(GtkNameDialogTest, AGameWindowPartlyOffTheScreenKeepsTheDialogOnIt)
     gdk_monitor_get_workarea(gdk_display_get_primary_monitor(gdk_display_get_default()), &area);
     screenWidth = area.x + area.width;
     window.setPosition({screenWidth - 300, 100});
-    WaitUntil([&] {
-        int x = 0;
-        int y = 0;
-        ::Window child = 0;
-        XTranslateCoordinates(GtkXDisplay(), window.getSystemHandle(), DefaultRootWindow(GtkXDisplay()), 0, 0, &x, &y,
-                              &child);
-        return x == screenWidth - 300;
-    });
+    WaitUntil([&] { return ScreenOrigin(window.getSystemHandle()).x == screenWidth - 300; });
 
     int right = 0;
     Run({OnDialog([&](const Shown& on) {

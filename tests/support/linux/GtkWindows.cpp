@@ -1,0 +1,108 @@
+#include "support/linux/GtkWindows.hpp"
+
+#include "platform/linux/GtkSession.hpp"
+#include "support/linux/XInput.hpp"
+#include "ui/NativeUi.hpp"
+
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Sleep.hpp>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace
+{
+bool IsInput(const sf::Event& event)
+{
+    return event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased ||
+           event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased ||
+           event.type == sf::Event::Closed;
+}
+}
+
+void WaitUntil(const std::function<bool()>& condition)
+{
+    const sf::Clock clock;
+    while (!condition() && clock.getElapsedTime() < sf::seconds(2))
+    {
+        PumpGtk();
+        sf::sleep(sf::milliseconds(10));
+    }
+}
+
+void WaitUntilViewable(sf::WindowHandle window)
+{
+    WaitUntil([window] {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(GtkXDisplay(), window, &attributes);
+        return attributes.map_state == IsViewable;
+    });
+}
+
+sf::Vector2i ScreenOrigin(sf::WindowHandle window)
+{
+    sf::Vector2i origin;
+    ::Window child = 0;
+    XTranslateCoordinates(GtkXDisplay(), window, DefaultRootWindow(GtkXDisplay()), 0, 0, &origin.x, &origin.y,
+                          &child);
+    return origin;
+}
+
+sf::WindowHandle TransientFor(GtkWidget* window)
+{
+    ::Window owner = 0;
+    XGetTransientForHint(GtkXDisplay(), XidOf(window), &owner);
+    return owner;
+}
+
+std::vector<sf::Event::EventType> InputReachingTheGame(sf::RenderWindow& window)
+{
+    std::vector<sf::Event::EventType> types;
+    const sf::Clock clock;
+    while (clock.getElapsedTime() < sf::milliseconds(300))
+    {
+        sf::Event event;
+        while (PollGameWindow(window, event))
+        {
+            if (IsInput(event))
+                types.push_back(event.type);
+        }
+        sf::sleep(sf::milliseconds(10));
+    }
+    return types;
+}
+
+GtkWidget* FindWidget(GtkWidget* root, const std::function<bool(GtkWidget*)>& test)
+{
+    if (test(root))
+        return root;
+    GtkWidget* found = nullptr;
+    if (GTK_IS_CONTAINER(root))
+    {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(root));
+        for (GList* child = children; child != nullptr && found == nullptr; child = child->next)
+            found = FindWidget(GTK_WIDGET(child->data), test);
+        g_list_free(children);
+    }
+    return found;
+}
+
+std::string IconOf(GtkWidget* widget)
+{
+    GtkWidget* image = FindWidget(widget, [](GtkWidget* found) {
+        return GTK_IS_IMAGE(found) && gtk_image_get_storage_type(GTK_IMAGE(found)) == GTK_IMAGE_ICON_NAME;
+    });
+    const gchar* name = nullptr;
+    if (image != nullptr)
+        gtk_image_get_icon_name(GTK_IMAGE(image), &name, nullptr);
+    return name ? name : "";
+}
+
+std::string BoxText(GtkWidget* box)
+{
+    gchar* text = nullptr;
+    g_object_get(box, "text", &text, nullptr);
+    const std::string result = text ? text : "";
+    g_free(text);
+    return result;
+}
