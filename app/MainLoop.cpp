@@ -7,11 +7,21 @@ bool CWindowEventSource::PollEvent(sf::RenderWindow& window, sf::Event& event)
     return PollGameWindow(window, event);
 }
 
+namespace
+{
+// Every activation opens a new window, which gets the program's icon where the system wants it so.
+void Enter(CGameMode& mode, sf::RenderWindow& window)
+{
+    mode.Activate(&window);
+    ShowProgramIcon(window);
+}
+}
+
 int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
                 CEventSource& events)
 {
     CGameMode* active = &menu;
-    active->Activate(&window);
+    Enter(*active, window);
 
     while (window.isOpen())
     {
@@ -45,7 +55,7 @@ int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGam
                 active = &records;
             else
                 active = &menu;
-            active->Activate(&window);
+            Enter(*active, window);
         }
 
         active->DrawBackground(&window);
