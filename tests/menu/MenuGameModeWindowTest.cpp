@@ -79,15 +79,7 @@ protected:
     }
 
     // One frame as the main loop draws it, with the pointer at the given point.
-    sf::Image Frame(sf::Vector2i pointer)
-    {
-        MovePointer(window, pointer.x, pointer.y);
-        menu.DrawBackground(&window);
-        menu.Draw(&window);
-        const sf::Image image = CaptureWindow(window);
-        window.display();
-        return image;
-    }
+    sf::Image Frame(sf::Vector2i pointer) { return DrawFrame(menu, window, pointer); }
 
     sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
     CMenuGameMode menu{};

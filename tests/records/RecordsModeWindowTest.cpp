@@ -70,15 +70,7 @@ protected:
     }
 
     // One frame as the main loop draws it, with the pointer at the given point.
-    sf::Image Frame(sf::Vector2i pointer)
-    {
-        MovePointer(window, pointer.x, pointer.y);
-        mode.DrawBackground(&window);
-        mode.Draw(&window);
-        const sf::Image image = CaptureWindow(window);
-        window.display();
-        return image;
-    }
+    sf::Image Frame(sf::Vector2i pointer) { return DrawFrame(mode, window, pointer); }
 
     // The frame that another table shows, for comparisons.
     sf::Image FrameOf(const RecordsTable& table, sf::Vector2i pointer)

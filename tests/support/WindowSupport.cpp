@@ -1,5 +1,7 @@
 #include "support/WindowSupport.hpp"
 
+#include "app/GameMode.hpp"
+
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Sleep.hpp>
 #include <SFML/Window/Mouse.hpp>
@@ -53,4 +55,14 @@ void MovePointer(const sf::RenderWindow& window, int x, int y)
             return;
         sf::sleep(sf::milliseconds(5));
     }
+}
+
+sf::Image DrawFrame(CGameMode& mode, sf::RenderWindow& window, sf::Vector2i pointer)
+{
+    MovePointer(window, pointer.x, pointer.y);
+    mode.DrawBackground(&window);
+    mode.Draw(&window);
+    const sf::Image image = CaptureWindow(window);
+    window.display();
+    return image;
 }

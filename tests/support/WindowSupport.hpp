@@ -4,6 +4,8 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
 
+class CGameMode;
+
 // What the window shows now: the last frame that was drawn into it.
 sf::Image CaptureWindow(const sf::RenderWindow& window);
 
@@ -18,3 +20,7 @@ sf::Event KeyPressed(sf::Keyboard::Key key);
 
 // Puts the pointer on a point of the window and waits until the window reports it there.
 void MovePointer(const sf::RenderWindow& window, int x, int y);
+
+// Draws one frame of the screen as the main loop does, with the pointer at the given point, and answers
+// what the frame shows; the frame is then displayed.
+sf::Image DrawFrame(CGameMode& mode, sf::RenderWindow& window, sf::Vector2i pointer);
