@@ -1,6 +1,7 @@
 #include "app/Application.hpp"
 
 #include "app/MainLoop.hpp"
+#include "platform/ProgramWindow.hpp"
 #include "game/MainGameMode.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "records/RecordsMode.hpp"
@@ -24,6 +25,7 @@ int RunApplication()
 
     // Declaration order gives the destruction order: records, game, menu, then the window.
     sf::RenderWindow window(START_WINDOW_SIZE, ToSfString(START_WINDOW_TITLE), sf::Style::Default);
+    PlaceWindow(window);
     SetGameWindow(&window);
 
     CMenuGameMode menu{};

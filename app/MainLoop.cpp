@@ -1,5 +1,6 @@
 #include "app/MainLoop.hpp"
 
+#include "platform/ProgramWindow.hpp"
 #include "ui/NativeUi.hpp"
 
 bool CWindowEventSource::PollEvent(sf::RenderWindow& window, sf::Event& event)
@@ -9,7 +10,7 @@ bool CWindowEventSource::PollEvent(sf::RenderWindow& window, sf::Event& event)
 
 namespace
 {
-// Every activation opens a new window, which gets the program's icon where the system wants it so.
+// Every activation opens a new window, which needs the program's icon again.
 void Enter(CGameMode& mode, sf::RenderWindow& window)
 {
     mode.Activate(&window);

@@ -1,6 +1,7 @@
 #include "game/MainGameMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "platform/ProgramWindow.hpp"
 #include "assets/NumberText.hpp"
 #include "game/Deal.hpp"
 #include "platform/Clock.hpp"
@@ -107,6 +108,7 @@ void ShowLoadError(const sf::RenderWindow& window, const char16_t* text, const c
 void CMainGameMode::Activate(sf::RenderWindow* window)
 {
     window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
+    PlaceWindow(*window);
 
     if (!LoadPngResource(m_texBackground, BACKGROUND_PICTURE))
         ShowLoadError(*window, u"Ошибка загрузки фона.", u"Ошибка 6075");
@@ -197,19 +199,21 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     if (event->type != sf::Event::MouseButtonReleased || event->mouseButton.button != sf::Mouse::Left)
         return result;
 
-    // The pointer is read again after each box: the click that closed it may have moved it.
+    // A release that opened a box is the player's answer to the box, never to the card: wherever the
+    // box leaves the pointer (its OK button may lie over a token), no token is chosen.
     if (Contains(MENU_BUTTON, Pointer(*window)))
     {
         CoverCard(window);
-        // Once the player has chosen to leave, wherever the box left the pointer chooses no token.
         if (ShowMessageBox(window->getSystemHandle(), u"Вы уверены, что хотите выйти в меню?\nВаши очки будут потеряны.",
                            BOX_TITLE, BoxKind::Question))
             return MODE_MENU;
+        return result;
     }
     if (Contains(PAUSE_BUTTON, Pointer(*window)))
     {
         CoverCard(window);
         ShowMessageBox(window->getSystemHandle(), u"Пауза!", BOX_TITLE, BoxKind::Plain);
+        return result;
     }
 
     const Token* chosen = TokenAt(Pointer(*window));

@@ -1,6 +1,7 @@
 #include "menu/MenuGameMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "platform/ProgramWindow.hpp"
 #include "ui/Hover.hpp"
 #include "ui/MessageBox.hpp"
 #include "ui/Text.hpp"
@@ -31,6 +32,7 @@ const char16_t ABOUT_TEXT[] = u" Кутерьмик, версия 1.0.\n"
 void CMenuGameMode::Activate(sf::RenderWindow* window)
 {
     window->create(MENU_WINDOW_SIZE, ToSfString(MENU_WINDOW_TITLE), sf::Style::Titlebar | sf::Style::Close);
+    PlaceWindow(*window);
 
     // Without its picture the menu shows an empty window rather than stopping the program.
     LoadPngResource(m_texBackground, MENU_PICTURE);

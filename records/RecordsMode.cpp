@@ -1,6 +1,7 @@
 #include "records/RecordsMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "platform/ProgramWindow.hpp"
 #include "assets/NumberText.hpp"
 #include "records/BestPlayerCaption.hpp"
 #include "records/PlayerName.hpp"
@@ -36,6 +37,10 @@ constexpr float PLACE_X = 103.f;
 constexpr float TEXT_TOP = 265.f;
 constexpr float PLACE_TOP = 266.f;
 constexpr unsigned TABLE_CHARACTER_SIZE = 30;
+// Long names and wide letters are drawn narrower rather than over the next column or the window's edge.
+constexpr float NAME_ROOM = 345.f;      // to the line before the score column
+constexpr float SCORE_ROOM = 170.f;     // to the table's right edge
+constexpr float CAPTION_ROOM = 195.f;   // to the end of the line under the best player's caption
 
 const sf::Vector2f BEST_PLAYER_POSITION(590.f, 815.f);
 constexpr unsigned BEST_PLAYER_CHARACTER_SIZE = 45;
@@ -59,6 +64,7 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
 
     window->setVisible(false);
     window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
+    PlaceWindow(*window);
     LoadPngResource(m_texBackground, BACKGROUND_PICTURE);
     m_texBackground.setSmooth(true);
     LoadPngResource(m_texTrophies, TROPHIES_PICTURE);
@@ -95,7 +101,10 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     m_txtBestPlayer.setOutlineThickness(BEST_PLAYER_OUTLINE);
     m_txtBestPlayer.setFont(m_font);
     if (!m_records.empty())
+    {
         m_txtBestPlayer.setString(ToSfString(BestPlayerCaption(m_records.front().name)));
+        FitWidth(m_txtBestPlayer, CAPTION_ROOM);
+    }
 
     m_cursorHand.loadFromSystem(sf::Cursor::Hand);
     m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
@@ -155,15 +164,18 @@ void CRecordsMode::DrawTable(sf::RenderWindow* window)
 
         m_txtTable.setString(ToSfString(m_records[i].name));
         m_txtTable.setPosition(NAME_X, TEXT_TOP + offset);
+        FitWidth(m_txtTable, NAME_ROOM);
         window->draw(m_txtTable);
 
         m_txtTable.setString(UIntToString(m_records[i].score));
         m_txtTable.setPosition(SCORE_X, TEXT_TOP + offset);
+        FitWidth(m_txtTable, SCORE_ROOM);
         window->draw(m_txtTable);
 
         if (place > 3)
         {
             m_txtTable.setString(IntToString(static_cast<std::int32_t>(place)));
+            m_txtTable.setScale(1.f, 1.f);
             m_txtTable.setPosition(PLACE_X, PLACE_TOP + offset);
             window->draw(m_txtTable);
         }

@@ -18,5 +18,3 @@ void PumpNativeUi();
 // native modal box was up comes first; a key or button release whose press the window never saw is left out.
 bool PollGameWindow(sf::RenderWindow& window, sf::Event& event);
 
-// Gives a newly created window the program's icon where the system does not show the executable's own.
-void ShowProgramIcon(sf::RenderWindow& window);

@@ -49,11 +49,26 @@ const char* IconName(BoxKind kind)
     return nullptr;
 }
 
+// Room beside the caption for the window manager's icon and buttons in the title bar, on each side.
+constexpr int TITLE_BAR_ROOM = 64;
+
+// A box is at least as wide as its caption needs, as a Windows box is: a short text must not cut the title.
+void FitCaption(GtkWidget* dialog, const std::string& caption)
+{
+    PangoLayout* layout = gtk_widget_create_pango_layout(dialog, caption.c_str());
+    int captionWidth = 0;
+    pango_layout_get_pixel_size(layout, &captionWidth, nullptr);
+    g_object_unref(layout);
+    gtk_widget_set_size_request(dialog, captionWidth + 2 * TITLE_BAR_ROOM, -1);
+}
+
 GtkWidget* CreateDialog(const std::u16string& text, const std::u16string& caption, BoxKind kind)
 {
     GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, MessageType(kind), GTK_BUTTONS_NONE,
                                                "%s", ToGtkText(text).c_str());
-    gtk_window_set_title(GTK_WINDOW(dialog), ToGtkText(caption).c_str());
+    const std::string title = ToGtkText(caption);
+    gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
+    FitCaption(dialog, title);
 
     if (const char* iconName = IconName(kind))
     {

@@ -1,9 +1,10 @@
 #include "ui/EnterNameDlg.hpp"
 
-#include "platform/windows/CentredPlacement.hpp"
+#include "platform/Placement.hpp"
 #include "platform/windows/ModalInput.hpp"
 #include "platform/windows/ResourceIds.hpp"
 #include "platform/windows/WideText.hpp"
+#include "platform/windows/WindowRects.hpp"
 
 #include <windows.h>
 
@@ -66,7 +67,8 @@ public:
         RECT reference = monitor.rcWork;
         if (onOwner && !GetWindowRect(owner, &reference))
             return;
-        const POINT at = CentredPosition(dialog, reference, monitor.rcWork);
+        const ScreenPoint at = CentredOrigin(dialog.right - dialog.left, dialog.bottom - dialog.top,
+                                             ToScreenRect(reference), ToScreenRect(monitor.rcWork));
         SetWindowPos(m_hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
@@ -87,7 +89,9 @@ INT_PTR CALLBACK CWin32NameDialog::DialogProc(HWND hwnd, UINT message, WPARAM wP
         window->m_hwnd = hwnd;
         SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
         window->m_dialog.OnInitDialog(*window);
-        // Zero: the dialog manager is not asked to place the default keyboard focus.
+        // The player types the name at once: the focus goes to the field, and the answer zero keeps the
+        // dialog manager from moving it to the OK button.
+        SetFocus(GetDlgItem(hwnd, IDC_NAME_EDIT));
         return FALSE;
     }
 

@@ -62,11 +62,6 @@ void PumpNativeUi()
     // SFML's own polling of the game window dispatches everything USER32 has queued for this thread.
 }
 
-void ShowProgramIcon(sf::RenderWindow&)
-{
-    // Windows shows the executable's own icon resource; the window needs none of its own.
-}
-
 CMessageBoxes& NativeMessageBoxes()
 {
     static CWin32MessageBoxes boxes;

@@ -361,7 +361,9 @@ TEST_F(GamePlayTest, LeavingWithCancelGoesOnWithTheSameCardAndClock)
     EXPECT_EQ(game.GetScore(), 4000u);
 }
 
-TEST_F(GamePlayTest, AfterABoxTheTokensAreTestedWhereThePointerWasLeft)
+// The click that opened a box belongs to the box: wherever closing the box leaves the pointer, even
+// on a token, that click chooses no token, scores nothing and costs nothing.
+TEST_F(GamePlayTest, AClickThatOpensABoxNeverAnswersTheCard)
 {
     struct Case
     {
@@ -370,16 +372,14 @@ TEST_F(GamePlayTest, AfterABoxTheTokensAreTestedWhereThePointerWasLeft)
         bool ok;
         bool rightToken;
         int result;
-        bool tokenCounts;
     };
     const Case cases[] = {
-        {"pause, then the right token", ON_PAUSE_BUTTON, true, true, MODE_GAME, true},
-        {"pause, then a wrong token", ON_PAUSE_BUTTON, true, false, MODE_GAME, true},
-        {"leave cancelled, then the right token", ON_MENU_BUTTON, false, true, MODE_GAME, true},
-        {"leave cancelled, then a wrong token", ON_MENU_BUTTON, false, false, MODE_GAME, true},
-        // Leaving is the player's choice: the click that confirmed it scores nothing and costs nothing.
-        {"leave confirmed, then the right token", ON_MENU_BUTTON, true, true, MODE_MENU, false},
-        {"leave confirmed, then a wrong token", ON_MENU_BUTTON, true, false, MODE_MENU, false},
+        {"pause, closed over the right token", ON_PAUSE_BUTTON, true, true, MODE_GAME},
+        {"pause, closed over a wrong token", ON_PAUSE_BUTTON, true, false, MODE_GAME},
+        {"leave cancelled over the right token", ON_MENU_BUTTON, false, true, MODE_GAME},
+        {"leave cancelled over a wrong token", ON_MENU_BUTTON, false, false, MODE_GAME},
+        {"leave confirmed over the right token", ON_MENU_BUTTON, true, true, MODE_MENU},
+        {"leave confirmed over a wrong token", ON_MENU_BUTTON, true, false, MODE_MENU},
     };
     for (const Case& c : cases)
     {
@@ -392,9 +392,18 @@ TEST_F(GamePlayTest, AfterABoxTheTokensAreTestedWhereThePointerWasLeft)
         boxes.whileOpen = [&](const ShownBox&) { MovePointer(window, target.x, target.y); };
 
         EXPECT_EQ(ClickAt(c.button), c.result);
-        EXPECT_EQ(game.GetCurrentCard(), c.tokenCounts && c.rightToken ? 1u : 0u);
-        EXPECT_EQ(game.GetScore() > 0, c.tokenCounts && c.rightToken);
-        EXPECT_EQ(boxes.beeps.size(), c.tokenCounts && !c.rightToken ? 1u : 0u);
+        EXPECT_EQ(game.GetCurrentCard(), 0u);
+        EXPECT_EQ(game.GetScore(), 0u);
+        EXPECT_TRUE(boxes.beeps.empty());
+
+        // The next click on the token is an answer again.
+        if (c.result == MODE_GAME)
+        {
+            const sf::Event release = MouseReleased();
+            EXPECT_EQ(game.HandleEvent(&release, &window), MODE_GAME);
+            EXPECT_EQ(game.GetCurrentCard(), c.rightToken ? 1u : 0u);
+            EXPECT_EQ(boxes.beeps.size(), c.rightToken ? 0u : 1u);
+        }
         game.Deactivate();
     }
 }

@@ -1,6 +1,7 @@
 // Opens the name dialog over a game window as the game-over does, without a game played first, so
 // the end-to-end checks can drive the real dialog. Prints the result, the accepted name and how many
 // input events the game window handed on afterwards, and exits with the result.
+#include "platform/ProgramWindow.hpp"
 #include "ui/EnterNameDlg.hpp"
 #include "ui/NativeUi.hpp"
 #include "ui/Text.hpp"
@@ -30,6 +31,7 @@ bool IsInput(const sf::Event& event)
 int main()
 {
     sf::RenderWindow window(GAME_WINDOW_SIZE, ToSfString(GAME_WINDOW_TITLE), sf::Style::Titlebar);
+    PlaceWindow(window);
     window.clear(sf::Color(30, 120, 200));
     window.display();
     SetGameWindow(&window);

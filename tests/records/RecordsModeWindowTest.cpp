@@ -4,6 +4,7 @@
 #include "support/ScriptedBoxes.hpp"
 #include "support/ShownCursor.hpp"
 #include "support/WindowSupport.hpp"
+#include "ui/Text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -243,4 +244,37 @@ TEST_F(RecordsModeTest, TheHandCursorShowsOnlyOverTheMenuButton)
     EXPECT_EQ(cursorAt({402, 896}), arrow);
     EXPECT_EQ(cursorAt(ON_ROW[0]), arrow); // a following trophy is no button
 }
+}
+
+// Long names and wide letters stay inside their column, and the best player's caption inside the window:
+// the strips beyond them show the background picture untouched, while the texts themselves are drawn.
+TEST_F(RecordsModeTest, LongNamesAndWideLettersStayInTheirPlaces)
+{
+    const sf::IntRect beforeScores(512, 265, 24, 10 * 47 - 10); // between the name and score columns
+    const sf::IntRect windowEdge(792, 805, 8, 70);               // the caption's last pixels before the edge
+    const sf::IntRect nameColumn(165, 265, 340, 30);
+    const sf::IntRect captionLine(590, 815, 200, 50);
+    const std::u16string names[] = {
+        u"Николай",
+        std::u16string(17, u'Ш'),
+        std::u16string(17, u'Щ'),
+        std::u16string(17, u'Ж'),
+        std::u16string(17, u'W'),
+        u"ЖЖЖЖЖЖ Ю",
+        u"Щ\U0001F600ЩЩЩЩЩЩЩЩЩЩЩЩЩЩ",
+    };
+    const sf::Image background = Picture(134);
+    for (const std::u16string& name : names)
+    {
+        SCOPED_TRACE(ToSfString(name).toAnsiString());
+        RecordsTable table;
+        for (std::uint32_t i = 0; i < 10; ++i)
+            table.push_back({4294967295u - i, name});
+        const sf::Image shown = FrameOf(table, AWAY);
+
+        EXPECT_TRUE(SameArea(shown, background, beforeScores));
+        EXPECT_TRUE(SameArea(shown, background, windowEdge));
+        EXPECT_FALSE(SameArea(shown, background, nameColumn));
+        EXPECT_FALSE(SameArea(shown, background, captionLine));
+    }
 }

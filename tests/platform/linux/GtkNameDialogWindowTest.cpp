@@ -1,3 +1,4 @@
+#include "platform/ProgramWindow.hpp"
 #include "platform/linux/GtkSession.hpp"
 #include "support/linux/GtkWindows.hpp"
 #include "support/linux/XInput.hpp"
@@ -185,6 +186,8 @@ protected:
         // A GTK warning or critical (a widget used after it was destroyed, say) fails the test.
         g_log_set_default_handler(&GtkNameDialogTest::OnLog, nullptr);
         ASSERT_TRUE(StartGtk());
+        // Where the program puts its game window: on the screen, whatever the screen's size.
+        PlaceWindow(window);
         SetGameWindow(&window);
         WaitUntilViewable(window.getSystemHandle());
         window.clear(sf::Color(30, 120, 200));

@@ -1,5 +1,5 @@
 #include "app/MainLoop.hpp"
-#include "ui/NativeUi.hpp"
+#include "platform/ProgramWindow.hpp"
 
 #include <gtest/gtest.h>
 

@@ -88,8 +88,8 @@ const std::u16string SCORE_TEXT = u"Поздравляем! Ваш счёт: 432
 // The edit control turns its border into the client edge when it is created.
 const TemplateControl CONTROLS[] = {
     {IDOK, L"Button", 118, 128, 75, 20, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, L"OK"},
-    {IDC_SCORE_TEXT, L"Static", 110, 27, 90, 8, SS_LEFT | WS_GROUP | WS_VISIBLE, 0, L"Поздравляем! Ваш счёт: 4321"},
-    {-1, L"Static", 44, 53, 222, 8, SS_LEFT | WS_GROUP | WS_VISIBLE, 0,
+    {IDC_SCORE_TEXT, L"Static", 10, 25, 290, 10, SS_CENTER | WS_GROUP | WS_VISIBLE, 0, L"Поздравляем! Ваш счёт: 4321"},
+    {-1, L"Static", 10, 47, 290, 20, SS_CENTER | WS_GROUP | WS_VISIBLE, 0,
      L"Пожалуйста, введите Ваше имя для занесения в таблицу рекордов:"},
     {IDC_NAME_EDIT, L"Edit", 98, 79, 115, 17, ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE,
      WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME, L""},
@@ -174,6 +174,41 @@ TEST_F(NameDialogWindowTest, TheDialogIsTemplate131CentredOnTheGameWindow)
         }
         EXPECT_EQ(control, nullptr) << "a control more than the template's four";
         EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_NAME_EDIT, EM_GETLIMITTEXT, 0, 0), NAME_EDIT_LIMIT);
+        PressKey(GetDlgItem(dialog, IDC_NAME_EDIT), VK_ESCAPE);
+    }});
+    EXPECT_EQ(result, NAME_DISMISSED);
+}
+
+// What the dialog manager draws of a static: its text in the dialog's font, broken into lines at its width.
+RECT DrawnTextExtent(HWND control)
+{
+    RECT client = {};
+    GetClientRect(control, &client);
+    RECT extent = client;
+    HDC dc = GetDC(control);
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const std::wstring text = TextOf(control);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
+    SelectObject(dc, font);
+    ReleaseDC(control, dc);
+    return extent;
+}
+
+TEST_F(NameDialogWindowTest, TheScoreAndThePromptShowWholeAndTheFocusStartsInTheField)
+{
+    const int result = Run({[](HWND dialog) {
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_NAME_EDIT));
+        for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT))
+        {
+            if (ClassOf(control) != L"Static")
+                continue;
+            SCOPED_TRACE(TextOf(control).size());
+            RECT client = {};
+            GetClientRect(control, &client);
+            const RECT extent = DrawnTextExtent(control);
+            EXPECT_LE(extent.right - extent.left, client.right);
+            EXPECT_LE(extent.bottom - extent.top, client.bottom);
+        }
         PressKey(GetDlgItem(dialog, IDC_NAME_EDIT), VK_ESCAPE);
     }});
     EXPECT_EQ(result, NAME_DISMISSED);

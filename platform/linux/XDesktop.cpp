@@ -1,0 +1,149 @@
+#include "platform/linux/XDesktop.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace
+{
+// How long a window manager gets to frame a new window before it is taken to draw no frame.
+constexpr std::chrono::milliseconds FRAME_WAIT(500);
+constexpr std::chrono::milliseconds FRAME_POLL(5);
+
+// A property of 32-bit items (which Xlib hands over as longs); empty when the window has none.
+std::vector<long> LongsProperty(Display* display, Window window, const char* name, Atom type)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(display, name, False);
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &format, &count, &left,
+                           &data) != Success)
+        return {};
+    std::vector<long> values;
+    if (data != nullptr && format == 32)
+        values.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + count);
+    if (data != nullptr)
+        XFree(data);
+    return values;
+}
+
+long Area(const ScreenRect& rect)
+{
+    return static_cast<long>(rect.width) * rect.height;
+}
+
+std::vector<ScreenRect> Monitors(Display* display)
+{
+    std::vector<ScreenRect> monitors;
+    int eventBase = 0;
+    int errorBase = 0;
+    if (XRRQueryExtension(display, &eventBase, &errorBase))
+    {
+        int count = 0;
+        if (XRRMonitorInfo* info = XRRGetMonitors(display, DefaultRootWindow(display), True, &count))
+        {
+            for (int i = 0; i < count; ++i)
+                monitors.push_back({info[i].x, info[i].y, info[i].width, info[i].height});
+            XRRFreeMonitors(info);
+        }
+    }
+    if (monitors.empty())
+    {
+        const int screen = DefaultScreen(display);
+        monitors.push_back({0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)});
+    }
+    return monitors;
+}
+}
+
+CXDesktop::CXDesktop() : m_display(XOpenDisplay(nullptr))
+{
+}
+
+CXDesktop::~CXDesktop()
+{
+    if (m_display != nullptr)
+        XCloseDisplay(m_display);
+}
+
+bool CXDesktop::IsOpen() const
+{
+    return m_display != nullptr;
+}
+
+bool CXDesktop::SupportsFrameExtents()
+{
+    const Atom extents = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
+    for (long atom : LongsProperty(m_display, DefaultRootWindow(m_display), "_NET_SUPPORTED", XA_ATOM))
+    {
+        if (static_cast<Atom>(atom) == extents)
+            return true;
+    }
+    return false;
+}
+
+FrameExtents CXDesktop::FrameExtentsOf(sf::WindowHandle window)
+{
+    // A window manager that frames windows says so; it may still be framing a window just mapped.
+    const bool framed = SupportsFrameExtents();
+    const auto giveUp = std::chrono::steady_clock::now() + FRAME_WAIT;
+    for (;;)
+    {
+        const std::vector<long> sides = LongsProperty(m_display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        if (sides.size() == 4)
+            return {static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
+                    static_cast<int>(sides[3])};
+        if (!framed || std::chrono::steady_clock::now() >= giveUp)
+            return {};
+        std::this_thread::sleep_for(FRAME_POLL);
+    }
+}
+
+ScreenRect CXDesktop::FrameOf(sf::WindowHandle window)
+{
+    XWindowAttributes attributes = {};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XGetWindowAttributes(m_display, window, &attributes) ||
+        !XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child))
+        return {};
+    const FrameExtents frame = FrameExtentsOf(window);
+    return {x - frame.left, y - frame.top, attributes.width + frame.left + frame.right,
+            attributes.height + frame.top + frame.bottom};
+}
+
+ScreenRect CXDesktop::WorkAreaFor(const ScreenRect& rect)
+{
+    const std::vector<ScreenRect> monitors = Monitors(m_display);
+    ScreenRect monitor = monitors.front();
+    long most = 0;
+    for (const ScreenRect& candidate : monitors)
+    {
+        const long covered = Area(Intersection(candidate, rect));
+        if (covered > most)
+        {
+            most = covered;
+            monitor = candidate;
+        }
+    }
+
+    // The desktop's work area spans all monitors, one rectangle for each virtual desktop.
+    const Window root = DefaultRootWindow(m_display);
+    const std::vector<long> areas = LongsProperty(m_display, root, "_NET_WORKAREA", XA_CARDINAL);
+    const std::vector<long> current = LongsProperty(m_display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    const std::size_t desktop = current.empty() ? 0 : static_cast<std::size_t>(current.front());
+    if (areas.size() < 4 * (desktop + 1))
+        return monitor;
+    const long* area = &areas[4 * desktop];
+    const ScreenRect work = Intersection(monitor, {static_cast<int>(area[0]), static_cast<int>(area[1]),
+                                                   static_cast<int>(area[2]), static_cast<int>(area[3])});
+    return Area(work) > 0 ? work : monitor;
+}
