@@ -367,7 +367,7 @@ def draw_menu():
     b.append(star(86, 109, 7, "#ffe066"))
     for (x, y, bw, bh), label in ((play, "ИГРАТЬ!"), (records, "РЕКОРДЫ"), (leave, "ВЫХОД")):
         b.append(button(x, y, bw, bh, label, 40))
-    b.append(text(836, 636, "© 2026 команда Кутерьмика", 14, "#ffffff", anchor="end", extra=' opacity="0.8"'))
+    b.append(text(836, 636, "© 2022 команда Кутерьмика", 14, "#ffffff", anchor="end", extra=' opacity="0.8"'))
     save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "menu"), "PNG132.png")
 
 
@@ -465,7 +465,7 @@ def draw_records(empty):
     b.append(text(412, 812, "лучший игрок", 30, NAVY, anchor="start", stroke=NAVY, sw=0.6))
     b.append(text(411, 860, "в Кутерьмик:", 23.5, NAVY, anchor="start", stroke=NAVY, sw=0.5))
     b.append('<path d="M 586 879 L 782 879" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % NAVY)
-    b.append(text(786, 922, "© 2026 команда Кутерьмика", 15, NAVY, anchor="end", extra=' opacity="0.7"'))
+    b.append(text(786, 922, "© 2022 команда Кутерьмика", 15, NAVY, anchor="end", extra=' opacity="0.7"'))
     name = "PNG137.png" if empty else "PNG134.png"
     save_png(render(svg_doc(w, h, "".join(b), defs), w, h, name[:-4]), name)
 
