@@ -1,5 +1,6 @@
 #include "platform/linux/GtkSession.hpp"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <clocale>
@@ -47,4 +48,12 @@ void FlushGtk()
     while (gtk_events_pending())
         gtk_main_iteration_do(FALSE);
     gdk_display_flush(gdk_display_get_default());
+}
+
+GdkWindow* ForeignGdkWindow(unsigned long window)
+{
+    GdkWindow* view = gdk_x11_window_foreign_new_for_display(gdk_display_get_default(), window);
+    if (view != nullptr)
+        gdk_window_set_events(view, static_cast<GdkEventMask>(gdk_window_get_events(view) | GDK_STRUCTURE_MASK));
+    return view;
 }

@@ -15,3 +15,10 @@ void PumpGtk();
 
 // Handles everything GTK has pending, e.g. the unmapping of a destroyed window, so it is gone from the screen.
 void FlushGtk();
+
+typedef struct _GdkWindow GdkWindow;
+
+// GDK's view of a window of another toolkit (the SFML game window), with a reference for the caller, or null.
+// GDK keeps every such view in a table of its own until it sees the X window destroyed: it is told to
+// watch for that, or each game window would leave its view and the pixels captured through it behind.
+GdkWindow* ForeignGdkWindow(unsigned long window);

@@ -1,6 +1,7 @@
 #include "platform/linux/ModalInput.hpp"
 
 #include "platform/ReleaseFilter.hpp"
+#include "platform/linux/GtkSession.hpp"
 #include "ui/NativeUi.hpp"
 
 #include <gdk/gdkx.h>
@@ -21,7 +22,7 @@ CReleaseFilter g_releaseFilter;  // of the game window's own input
 // after display the back buffer's content is undefined, and the front buffer is not readable everywhere.
 void CaptureShownFrame(const sf::RenderWindow& window, sf::Texture& texture)
 {
-    GdkWindow* shown = gdk_x11_window_foreign_new_for_display(gdk_display_get_default(), window.getSystemHandle());
+    GdkWindow* shown = ForeignGdkWindow(window.getSystemHandle());
     if (shown == nullptr)
         return;
     const sf::Vector2u size = window.getSize();
