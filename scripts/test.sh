@@ -8,5 +8,5 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build/test --parallel "$(nproc)"
 # -noreset: the server would otherwise reset whenever a test's last window closes, and a test that
 # connects meanwhile fails to open the display.
-xvfb-run --auto-servernum --server-args="-screen 0 1920x1920x24 -noreset" \
+xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -noreset" \
     ctest --test-dir build/test --output-on-failure

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The pause box over a game, as a player meets it under a window manager: centred on the game window,
+# frame on frame, wide enough for its caption; and closing it, by the keyboard with the pointer resting on
+# any token or by a click on its OK button (which lies over a token), never answers the card.
+set -uo pipefail
+source "$(dirname "$0")/e2e-support.sh"
+
+PLAY_POINT=(680 125)
+PAUSE_POINT=(686 76)
+PAUSE_TITLE='Кутерьмик'
+TOKEN_POINTS=("260 440" "130 280" "90 440" "420 440" "340 280")
+CARD_AREA=250x350+520+200
+
+# The window with its frame: left, top, width and height on the screen.
+frame_of() {
+    local info left top width height extents
+    info=$(x xwininfo -id "$1") || fail "no window $1"
+    left=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
+    top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
+    width=$(sed -n 's/.*Width: *//p' <<< "$info")
+    height=$(sed -n 's/.*Height: *//p' <<< "$info")
+    extents=$(x xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    IFS=, read -r el er et eb <<< "${extents:-0,0,0,0}"
+    echo "$((left - el)) $((top - et)) $((width + el + er)) $((height + et + eb))"
+}
+
+card_picture() {
+    x import -window "$1" -crop "$CARD_AREA" +repage "rgb:$2" || fail "cannot read the card on window $1"
+}
+
+open_pause_box() {
+    click "$1" "${PAUSE_POINT[@]}"
+    wait_for_window "$PAUSE_TITLE" 10
+}
+
+start_app "$1"
+menu=$(wait_for_window "$MENU_TITLE" 20) || exit 1
+step "Play opens the game window"
+click "$menu" "${PLAY_POINT[@]}"
+wait_until_gone "$menu" 10
+game=$(wait_for_window "$MENU_TITLE" 20) || exit 1
+sleep 0.5
+work=$(mktemp -d)
+trap 'rm -rf "$work"; stop_app' EXIT
+card_picture "$game" "$work/before.rgb"
+
+step "the pause box is centred on the game window, frame on frame, and wide enough for its caption"
+box=$(open_pause_box "$game") || exit 1
+expect_transient "$box" "$game"
+read -r gl gt gw gh <<< "$(frame_of "$game")"
+read -r bl bt bw bh <<< "$(frame_of "$box")"
+dx=$(((bl + bw / 2) - (gl + gw / 2)))
+dy=$(((bt + bh / 2) - (gt + gh / 2)))
+[ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the box is off the game window's centre by ($dx, $dy)"
+[ "$bw" -ge 180 ] || fail "the box is $bw pixels wide: too narrow for its caption"
+
+step "closing it with Enter, the pointer on each token in turn, answers nothing"
+for point in "${TOKEN_POINTS[@]}"; do
+    [ -n "$box" ] || box=$(open_pause_box "$game") || exit 1
+    read -r px py <<< "$point"
+    x xdotool mousemove --window "$game" "$px" "$py" || fail "cannot move the pointer"
+    sleep 0.2
+    close_box_with_enter "$box"
+    box=
+    sleep 0.3
+    card_picture "$game" "$work/after.rgb"
+    cmp -s "$work/before.rgb" "$work/after.rgb" || fail "closing the pause over the token at $point answered the card"
+done
+
+step "a click on the box's OK button answers nothing either"
+box=$(open_pause_box "$game") || exit 1
+read -r bl bt bw bh <<< "$(frame_of "$box")"
+info=$(x xwininfo -id "$box")
+width=$(sed -n 's/.*Width: *//p' <<< "$info")
+height=$(sed -n 's/.*Height: *//p' <<< "$info")
+click "$box" $((width / 2)) $((height - 18))
+wait_until_gone "$box" 5
+sleep 0.3
+card_picture "$game" "$work/after.rgb"
+cmp -s "$work/before.rgb" "$work/after.rgb" || fail "the click on OK answered the card"
+app_running || fail "the program ended"
+echo "PASS"
