@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 
 namespace
 {
@@ -258,6 +259,8 @@ bool CBenchPlayer::PlayStep(sf::RenderWindow& window, std::int64_t now)
         break;
     case Op::SampleGrowth:
     {
+        // Heap pages freed and not yet handed back would hide a leak in the allocator's ups and downs.
+        malloc_trim(0);
         const MemoryReading memory = ReadMemory();
         m_residentAfterGame.push_back(memory.residentMb);
         m_sharedXAfterGame.push_back(memory.sharedXMb);
