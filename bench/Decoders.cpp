@@ -65,6 +65,7 @@ DecoderTimes TimeCardSheetDecoders()
 
         if (repeat > 0)
             continue;
+        std::size_t compared = 0, beyond = 0;
         for (std::size_t i = 0; i < sheets.size(); ++i)
         {
             const sf::Uint8* ours = images[i].getPixelsPtr();
@@ -74,8 +75,14 @@ DecoderTimes TimeCardSheetDecoders()
                 continue;
             }
             for (std::size_t byte = 0; byte < pixels[i].size(); ++byte)
-                times.largestDifference = std::max(times.largestDifference, std::abs(ours[byte] - pixels[i][byte]));
+            {
+                const int difference = std::abs(ours[byte] - pixels[i][byte]);
+                times.largestDifference = std::max(times.largestDifference, difference);
+                beyond += difference > 1 ? 1 : 0;
+            }
+            compared += pixels[i].size();
         }
+        times.beyondOneUnit = compared > 0 ? static_cast<double>(beyond) / static_cast<double>(compared) : 0;
     }
     tjDestroy(decoder);
     times.stbMs = Quantile(stb, 0.5);

@@ -8,6 +8,7 @@ struct DecoderTimes
     double stbMs = 0;          // median time of all seven sheets
     double turboMs = 0;
     int largestDifference = 0; // of any channel of any pixel between the two, out of 255
+    double beyondOneUnit = 0;  // the share of channel values that differ by more than 1
 };
 
 DecoderTimes TimeCardSheetDecoders();

@@ -45,8 +45,10 @@ struct Row
 
 const Row ROWS[] = {
     {"cold_start_ms", "cold start to the first menu frame, ms", 1.3},
+    {"cold_start.to_main_ms", "  of it to main (loading libraries), ms", 0},
     {"change.menu_to_game_ms", "menu -> game (first card), ms", 1.15},
     {"change.game_to_menu_ms", "game -> menu (from the box's OK), ms", 1.15},
+    {"change.game_to_menu.after_box_ms", "  of it from the box gone, ms", 0},
     {"change.menu_to_records_ms", "menu -> records, ms", 1.15},
     {"change.records_to_menu_ms", "records -> menu, ms", 1.15},
     {"frame.menu.median_ms", "menu frame, median, ms", 1.2},
@@ -321,11 +323,13 @@ int main(int argc, char** argv)
         table << "\nThe seven card sheets decoded from memory (median of " << decoders.repeats << "):\n"
               << "  stb_image (SFML's own)  " << Format(stbMs) << " ms\n"
               << "  TurboJPEG               " << Format(turboMs) << " ms, largest difference "
-              << decoders.largestDifference << " of 255\n"
+              << decoders.largestDifference << " of 255, " << Format(decoders.beyondOneUnit * 100)
+              << " % of the values by more than 1\n"
               << "  menu -> game with TurboJPEG, projected: " << Format(projected) << " ms, "
               << Format(projected / floorChange) << "x the floor\n";
         json << ",\n  \"decoders\": {\"repeats\": " << decoders.repeats << ", \"stb_image_ms\": " << stbMs
              << ", \"turbojpeg_ms\": " << turboMs << ", \"largest_difference\": " << decoders.largestDifference
+             << ", \"beyond_one_unit\": " << decoders.beyondOneUnit
              << ", \"menu_to_game_projected_ms\": " << projected << "}";
     }
     json << ",\n  \"all_targets_met\": " << (allMet ? "true" : "false") << "\n}\n";

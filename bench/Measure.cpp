@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <time.h>
@@ -25,6 +26,12 @@ std::int64_t NowNs()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+std::int64_t ProcessStartNs()
+{
+    const char* start = std::getenv("KUTERMIK_BENCH_START_NS");
+    return start ? std::strtoll(start, nullptr, 10) : NowNs();
 }
 
 MemoryReading ReadMemory()

@@ -10,6 +10,9 @@
 // Nanoseconds of CLOCK_MONOTONIC: the same clock in the driver and in the programs it starts.
 std::int64_t NowNs();
 
+// When the driver started this process (KUTERMIK_BENCH_START_NS), or now when it was started otherwise.
+std::int64_t ProcessStartNs();
+
 // Resident memory of this process, in MB (2^20 bytes).
 struct MemoryReading
 {

@@ -57,8 +57,9 @@ bool ParseBenchOptions(int argc, char** argv, BenchOptions& options)
     return true;
 }
 
-CBenchPlayer::CBenchPlayer(CBenchTarget& target, const BenchOptions& options, std::int64_t startNs)
-    : m_target(target), m_options(options), m_startNs(startNs)
+CBenchPlayer::CBenchPlayer(CBenchTarget& target, const BenchOptions& options, std::int64_t startNs,
+                           std::int64_t mainNs)
+    : m_target(target), m_options(options), m_startNs(startNs), m_mainNs(mainNs)
 {
     BuildScript();
 }
@@ -177,6 +178,11 @@ void CBenchPlayer::OnPresented(sf::RenderWindow& window, std::int64_t now)
         const std::int64_t answered = m_target.LastBoxAnsweredNs();
         const std::int64_t from = answered >= 0 ? answered : m_clickNs;
         m_changesMs[m_pendingChange].push_back(static_cast<double>(now - from) / NS_PER_MS);
+        if (answered >= 0)
+        {
+            const std::int64_t gone = m_target.LastBoxGoneNs();
+            m_changesMs[m_pendingChange + ".after_box"].push_back(static_cast<double>(now - gone) / NS_PER_MS);
+        }
         m_pendingChange.clear();
     }
     while (!m_script.empty() && !m_finished)
@@ -283,6 +289,7 @@ void CBenchPlayer::Fail(const std::string& reason)
 void CBenchPlayer::Report(std::ostream& out) const
 {
     out << "cold_start_ms " << static_cast<double>(m_coldStartNs) / NS_PER_MS << "\n";
+    out << "cold_start.to_main_ms " << static_cast<double>(m_mainNs - m_startNs) / NS_PER_MS << "\n";
     for (const auto& [change, times] : m_changesMs)
         out << "change." << change << "_ms " << Quantile(times, 0.5) << "\n";
     for (const auto& [screen, times] : m_framesMs)

@@ -45,6 +45,9 @@ public:
 
     // When the last box was answered, or -1 when none was.
     virtual std::int64_t LastBoxAnsweredNs() { return -1; }
+
+    // When the last box was gone from the screen, or -1 when none was.
+    virtual std::int64_t LastBoxGoneNs() { return -1; }
 };
 
 // The player: asked for events by the loop at least once every frame, it times the frames (a frame is
@@ -53,8 +56,8 @@ public:
 class CBenchPlayer
 {
 public:
-    // startNs: when the driver started this process, on NowNs's clock.
-    CBenchPlayer(CBenchTarget& target, const BenchOptions& options, std::int64_t startNs);
+    // startNs: when the driver started this process; mainNs: when main was entered; both on NowNs's clock.
+    CBenchPlayer(CBenchTarget& target, const BenchOptions& options, std::int64_t startNs, std::int64_t mainNs);
 
     // One ask of the loop: the window's own events first, then this frame's click, if any.
     bool Poll(sf::RenderWindow& window, sf::Event& event, const std::function<bool(sf::Event&)>& windowEvents);
@@ -97,6 +100,7 @@ private:
     CBenchTarget& m_target;
     BenchOptions m_options;
     std::int64_t m_startNs;
+    std::int64_t m_mainNs;
 
     std::deque<Step> m_script;
     bool m_finished = false;

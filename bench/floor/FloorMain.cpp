@@ -15,10 +15,7 @@
 
 #include <SFML/Graphics.hpp>
 
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
-#include <random>
 
 namespace
 {
@@ -394,8 +391,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    const char* start = std::getenv("KUTERMIK_BENCH_START_NS");
-    const std::int64_t startNs = start ? std::strtoll(start, nullptr, 10) : NowNs();
+    const std::int64_t mainNs = NowNs();
     BenchOptions options;
     if (!ParseBenchOptions(argc, argv, options))
     {
@@ -408,7 +404,7 @@ int main(int argc, char** argv)
     CFloorGame game;
     CFloorRecords records;
     CFloorTarget target(game);
-    CBenchPlayer player(target, options, startNs);
+    CBenchPlayer player(target, options, ProcessStartNs(), mainNs);
 
     CFloorScreen* active = &menu;
     active->Enter(window);

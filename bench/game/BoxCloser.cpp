@@ -32,6 +32,7 @@ void CBoxCloser::Expect(int count)
 {
     m_pending = count;
     m_lastAnsweredNs = -1;
+    m_lastGoneNs = -1;
     if (count > 0 && m_timer == 0)
         m_timer = g_timeout_add(TICK_MILLISECONDS, reinterpret_cast<GSourceFunc>(&CBoxCloser::OnTick), this);
 }
@@ -91,6 +92,7 @@ void CBoxCloser::OnBoxGone(void* box, void* closer)
         return;
     self->m_answering = nullptr;
     self->m_lastAnsweredNs = self->m_pressNs;
+    self->m_lastGoneNs = NowNs();
     if (self->m_pending > 0)
         --self->m_pending;
 }

@@ -22,6 +22,9 @@ public:
     // When Return was pressed in the last box that went, or -1 since the last Expect.
     std::int64_t LastAnsweredNs() const { return m_lastAnsweredNs; }
 
+    // When that box went (its widget was destroyed), or -1 since the last Expect.
+    std::int64_t LastGoneNs() const { return m_lastGoneNs; }
+
 private:
     static int OnTick(void* closer);
     static void OnBoxGone(void* box, void* closer);
@@ -32,4 +35,5 @@ private:
     void* m_answering = nullptr;        // the box Return was pressed in, until it goes
     std::int64_t m_pressNs = -1;
     std::int64_t m_lastAnsweredNs = -1;
+    std::int64_t m_lastGoneNs = -1;
 };

@@ -11,7 +11,6 @@
 #include "records/RecordsFile.hpp"
 #include "ui/NativeUi.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -57,6 +56,7 @@ public:
     void ExpectBoxes(int count) override { m_boxes.Expect(count); }
     int BoxesPending() override { return m_boxes.Pending(); }
     std::int64_t LastBoxAnsweredNs() override { return m_boxes.LastAnsweredNs(); }
+    std::int64_t LastBoxGoneNs() override { return m_boxes.LastGoneNs(); }
 
 private:
     CSeedWatch m_seed;
@@ -98,17 +98,11 @@ public:
 private:
     bool m_written = false;
 };
-
-std::int64_t StartNs()
-{
-    const char* start = std::getenv("KUTERMIK_BENCH_START_NS");
-    return start ? std::strtoll(start, nullptr, 10) : NowNs();
-}
 }
 
 int main(int argc, char** argv)
 {
-    const std::int64_t startNs = StartNs();
+    const std::int64_t mainNs = NowNs();
     BenchOptions options;
     if (!ParseBenchOptions(argc, argv, options))
     {
@@ -123,7 +117,7 @@ int main(int argc, char** argv)
     }
 
     CGameTarget target;
-    CBenchPlayer player(target, options, startNs);
+    CBenchPlayer player(target, options, ProcessStartNs(), mainNs);
     CPlayerEvents events(player);
     const int exitCode = RunApplication(events);
     if (!player.Failure().empty() || exitCode != 0)
