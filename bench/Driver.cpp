@@ -21,6 +21,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -189,6 +190,14 @@ std::optional<Figures> Run(const std::filesystem::path& program, const std::vect
     return figures;
 }
 
+// The system's load average over the last minute: how busy the machine was besides the benchmark.
+double LoadAverage()
+{
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
 double Median(std::vector<double> values)
 {
     return Quantile(std::move(values), 0.5);
@@ -230,6 +239,7 @@ int main(int argc, char** argv)
     const std::filesystem::path game = folder / "kutermik_bench_game";
     const std::filesystem::path floor = folder / "kutermik_floor";
 
+    const double loadAtStart = LoadAverage();
     // One start of each first, so that no measured run reads the programs from the disk.
     if (!Run(game, {"--warm-up"}) || !Run(floor, {"--warm-up"}))
         return 1;
@@ -332,11 +342,15 @@ int main(int argc, char** argv)
              << ", \"beyond_one_unit\": " << decoders.beyondOneUnit
              << ", \"menu_to_game_projected_ms\": " << projected << "}";
     }
+    const double loadAtEnd = LoadAverage();
+    json << ",\n  \"load_average\": [" << loadAtStart << ", " << loadAtEnd << "]";
     json << ",\n  \"all_targets_met\": " << (allMet ? "true" : "false") << "\n}\n";
 
     std::cout << table.str();
     std::cout << "\nRatios are game / floor, the median of " << options.rounds
-              << " rounds; the spread is their lowest and highest.\n";
+              << " rounds; the spread is their lowest and highest.\n"
+              << "The machine's load average (1 minute) was " << Format(loadAtStart) << " at the start and "
+              << Format(loadAtEnd) << " at the end (" << std::thread::hardware_concurrency() << " cores).\n";
     std::ofstream(options.json) << json.str();
     std::cout << "The figures as JSON: " << options.json << "\n";
     return 0;

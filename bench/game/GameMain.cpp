@@ -11,7 +11,6 @@
 #include "records/RecordsFile.hpp"
 #include "ui/NativeUi.hpp"
 
-#include <filesystem>
 #include <iostream>
 
 namespace
@@ -77,27 +76,17 @@ private:
     CBenchPlayer& m_player;
 };
 
-// The records file beside this program holds the benchmark's table for the run and goes with it.
-class CBenchRecordsFile
+// The records file beside this program holds the benchmark's table. It is written only when it holds
+// something else (by the warm-up run, in practice): writing waits for the disk, and the measured runs
+// must not wait for it before their first frame.
+bool HoldBenchRecords()
 {
-public:
-    CBenchRecordsFile()
-    {
-        RecordsTable table;
-        for (const BenchRecord& record : BenchRecords())
-            table.push_back(Record{record.score, record.name});
-        m_written = WriteRecordsFile(FormatRecordsText(table));
-    }
-    ~CBenchRecordsFile()
-    {
-        std::error_code ignored; // nothing to remove when it was never written
-        std::filesystem::remove(RecordsFilePath(), ignored);
-    }
-    bool Written() const { return m_written; }
-
-private:
-    bool m_written = false;
-};
+    RecordsTable table;
+    for (const BenchRecord& record : BenchRecords())
+        table.push_back(Record{record.score, record.name});
+    RecordsTable stored;
+    return (LoadRecords(stored) && stored == table) || WriteRecordsFile(FormatRecordsText(table));
+}
 }
 
 int main(int argc, char** argv)
@@ -109,8 +98,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: " << argv[0] << " [--hover-seconds S] [--changes N] [--games N] [--warm-up]\n";
         return 2;
     }
-    CBenchRecordsFile records;
-    if (!records.Written())
+    if (!HoldBenchRecords())
     {
         std::cerr << "cannot write the records file " << RecordsFilePath() << "\n";
         return 1;
