@@ -85,7 +85,7 @@ DecoderTimes TimeCardSheetDecoders()
         times.beyondOneUnit = compared > 0 ? static_cast<double>(beyond) / static_cast<double>(compared) : 0;
     }
     tjDestroy(decoder);
-    times.stbMs = Quantile(stb, 0.5);
-    times.turboMs = Quantile(turbo, 0.5);
+    times.stbMs = Median(stb);
+    times.turboMs = Median(turbo);
     return times;
 }

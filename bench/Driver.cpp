@@ -198,11 +198,6 @@ double LoadAverage()
     return load;
 }
 
-double Median(std::vector<double> values)
-{
-    return Quantile(std::move(values), 0.5);
-}
-
 std::string Format(double value)
 {
     std::ostringstream text;

@@ -27,6 +27,9 @@ MemoryReading ReadMemory();
 // Starts the peak (VmHWM) over from the memory resident now.
 void ResetPeakMemory();
 
+// The middle value, or the mean of the two middle values; 0 for none.
+double Median(std::vector<double> values);
+
 // The value at the given fraction (0 to 1) of the sorted values, the nearest rank; 0 for none.
 double Quantile(std::vector<double> values, double fraction);
 

@@ -291,11 +291,11 @@ void CBenchPlayer::Report(std::ostream& out) const
     out << "cold_start_ms " << static_cast<double>(m_coldStartNs) / NS_PER_MS << "\n";
     out << "cold_start.to_main_ms " << static_cast<double>(m_mainNs - m_startNs) / NS_PER_MS << "\n";
     for (const auto& [change, times] : m_changesMs)
-        out << "change." << change << "_ms " << Quantile(times, 0.5) << "\n";
+        out << "change." << change << "_ms " << Median(times) << "\n";
     for (const auto& [screen, times] : m_framesMs)
     {
         const std::string key = std::string("frame.") + ScreenKey(screen);
-        out << key << ".median_ms " << Quantile(times, 0.5) << "\n";
+        out << key << ".median_ms " << Median(times) << "\n";
         out << key << ".p99_ms " << Quantile(times, 0.99) << "\n";
         out << key << ".max_ms " << Quantile(times, 1) << "\n";
         out << key << ".count " << times.size() << "\n";
