@@ -303,9 +303,12 @@ int main(int argc, char** argv)
         std::string target;
         if (row.target > 0)
             target = (row.absolute ? "<=" + Format(row.target) : "<=" + Format(row.target) + "x");
-        table << std::left << std::setw(40) << row.label << std::right << std::setw(9) << Format(gameValue)
-              << std::setw(9) << Format(floorValue) << std::setw(8) << (hasRatio ? Format(ratio) : "")
-              << std::setw(14) << spread << std::setw(9) << target << verdict << "\n";
+        std::ostringstream line;
+        line << std::left << std::setw(40) << row.label << std::right << std::setw(9) << Format(gameValue)
+             << std::setw(9) << Format(floorValue) << std::setw(8) << (hasRatio ? Format(ratio) : "")
+             << std::setw(14) << spread << std::setw(9) << target << verdict;
+        const std::string text = line.str();
+        table << text.substr(0, text.find_last_not_of(' ') + 1) << "\n";
 
         json << (firstJson ? "" : ",\n") << "    \"" << row.key << "\": {\"game\": " << JsonList(summary.game)
              << ", \"floor\": " << JsonList(summary.floor) << ", \"game_median\": " << gameValue
