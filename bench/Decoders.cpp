@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr int REPEATS = 15;
-
 struct Sheet
 {
     const unsigned char* data;
@@ -33,7 +31,7 @@ bool DecodeWithTurbo(tjhandle decoder, const Sheet& sheet, std::vector<unsigned 
 }
 }
 
-DecoderTimes TimeCardSheetDecoders()
+DecoderTimes TimeCardSheetDecoders(int repeats)
 {
     std::vector<Sheet> sheets;
     for (const CardSheet& place : CARD_SHEETS)
@@ -46,9 +44,9 @@ DecoderTimes TimeCardSheetDecoders()
 
     tjhandle decoder = tjInitDecompress();
     DecoderTimes times;
-    times.repeats = REPEATS;
+    times.repeats = repeats;
     std::vector<double> stb, turbo;
-    for (int repeat = 0; repeat < REPEATS; ++repeat)
+    for (int repeat = 0; repeat < repeats; ++repeat)
     {
         std::int64_t start = NowNs();
         std::vector<sf::Image> images(sheets.size());

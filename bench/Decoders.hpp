@@ -11,4 +11,5 @@ struct DecoderTimes
     double beyondOneUnit = 0;  // the share of channel values that differ by more than 1
 };
 
-DecoderTimes TimeCardSheetDecoders();
+// Decodes all seven with each decoder the given number of times.
+DecoderTimes TimeCardSheetDecoders(int repeats);

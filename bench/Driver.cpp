@@ -76,6 +76,7 @@ const Row ROWS[] = {
 struct Options
 {
     int rounds = 3;
+    int decodes = 15;                // times the card sheets are decoded by each decoder
     std::vector<std::string> passed; // handed to every run
     std::string json = "bench-results.json";
 };
@@ -83,7 +84,7 @@ struct Options
 void Usage(const char* program)
 {
     std::cerr << "usage: " << program
-              << " [--rounds N] [--hover-seconds S] [--changes N] [--games N] [--json FILE]\n";
+              << " [--rounds N] [--hover-seconds S] [--changes N] [--games N] [--decodes N] [--json FILE]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -96,6 +97,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
         const std::string value = argv[++i];
         if (option == "--rounds")
             options.rounds = std::max(1, std::atoi(value.c_str()));
+        else if (option == "--decodes")
+            options.decodes = std::max(1, std::atoi(value.c_str()));
         else if (option == "--json")
             options.json = value;
         else if (option == "--hover-seconds" || option == "--changes" || option == "--games")
@@ -269,7 +272,7 @@ int main(int argc, char** argv)
         }
     }
 
-    const DecoderTimes decoders = TimeCardSheetDecoders();
+    const DecoderTimes decoders = TimeCardSheetDecoders(options.decodes);
 
     std::ostringstream table;
     table << std::left << std::setw(40) << "figure" << std::right << std::setw(9) << "game" << std::setw(9)

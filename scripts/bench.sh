@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmark in Release and runs it headless under Xvfb: the game and the floor program in
 # turn, several rounds, one table of the figures and their ratios, and the same figures as JSON.
-# Arguments go to the driver: --rounds N, --hover-seconds S, --changes N, --games N, --json FILE
-# (default build/bench/bench-results.json).
+# Arguments go to the driver: --rounds N, --hover-seconds S, --changes N, --games N, --decodes N,
+# --json FILE (default build/bench/bench-results.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
