@@ -18,6 +18,12 @@ const char16_t START_WINDOW_TITLE[] = u"Детство Шуршалона!";
 
 int RunApplication()
 {
+    CWindowEventSource events;
+    return RunApplication(events);
+}
+
+int RunApplication(CEventSource& events)
+{
     // The X11 window re-applies its last cursor when it is destroyed, so the cursor it is left with
     // must outlive it; the screens' own cursors go with the screens, before the window.
     sf::Cursor finalCursor;
@@ -32,7 +38,6 @@ int RunApplication()
     CMainGameMode game{};
     CRecordsMode records{};
 
-    CWindowEventSource events;
     const int exitCode = RunMainLoop(window, menu, game, records, events);
     SetGameWindow(nullptr);
     if (window.isOpen())

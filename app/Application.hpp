@@ -3,3 +3,8 @@
 // Opens the start window, builds the three screens and runs them; answers the process exit code.
 // Both entry points (main on Linux, wWinMain on Windows) call it.
 int RunApplication();
+
+class CEventSource;
+
+// The same run with the window's events taken from the given source; the benchmark drives the program so.
+int RunApplication(CEventSource& events);

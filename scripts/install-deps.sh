@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config libsfml-dev libgtk-3-dev libcanberra-gtk3-dev libx11-dev libxrandr-dev
           sound-theme-freedesktop)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(libgtest-dev xvfb xauth xdotool x11-utils x11-xkb-utils openbox imagemagick clang libclang-rt-14-dev libxfixes-dev libxtst-dev)
+    packages+=(libgtest-dev xvfb xauth xdotool x11-utils x11-xkb-utils openbox imagemagick clang libclang-rt-14-dev
+               libxfixes-dev libxtst-dev libturbojpeg0-dev)
 fi
 
 missing=()

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/CardDeck.hpp"
+
+#include <SFML/System/Vector2.hpp>
+
+#include <string>
+#include <vector>
+
+// What the benchmark's player knows of the three screens: where it clicks, where it moves the pointer
+// while frames are timed, and the records table it shows. The game and the floor share all of it.
+
+// Menu window.
+const sf::Vector2i MENU_PLAY(680, 125);
+const sf::Vector2i MENU_RECORDS(600, 305);
+const sf::Vector2i MENU_EXIT(680, 485);
+
+// Game window.
+const sf::Vector2i GAME_TO_MENU(160, 76);
+
+// Records window.
+const sf::Vector2i RECORDS_TO_MENU(240, 840);
+
+// The middle of each object's token on the game screen.
+sf::Vector2i TokenCentre(ObjectCode code);
+
+// The screens whose figures are kept, in the order they appear in the report.
+enum class BenchScreen
+{
+    Menu,
+    Game,
+    Records,
+};
+
+// The name of a screen in the figures' keys: menu, game, records.
+const char* ScreenKey(BenchScreen screen);
+
+// The pointer's round over a screen while its frames are timed: over every button, token and hover
+// row and off them again, one point a frame.
+const std::vector<sf::Vector2i>& HoverPath(BenchScreen screen);
+
+// A full table of ten whose lowest score is above what a game can earn, so no game asks for a name.
+struct BenchRecord
+{
+    unsigned score;
+    std::u16string name;
+};
+const std::vector<BenchRecord>& BenchRecords();
