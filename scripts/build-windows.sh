@@ -128,7 +128,7 @@ run_tests() {
     step "Running the tests under Wine and Xvfb"
     local status=0
     timeout 30 wineserver -k 2> /dev/null || true
-    xvfb-run --auto-servernum --server-args="-screen 0 1920x1920x24 -noreset" bash -c '
+    xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -noreset" bash -c '
         wineserver -p && timeout 60 wine cmd /c exit > /dev/null 2>&1
         ctest --test-dir "$1" --output-on-failure --timeout 300' run-tests "$build" || status=$?
     timeout 30 wineserver -k 2> /dev/null || true
