@@ -161,8 +161,7 @@ wait_until_gone "Ввод имени"
 [ -n "$(window_titled "Сохранение рекорда")" ] || fail "the dialog closed after refusing a name"
 
 echo "== A typed name is accepted"
-# The dialog places no keyboard focus of its own: it rests on the first tab stop, the OK button.
-press Tab
+# The keyboard focus starts in the name field and comes back to it after the warning: the player types at once.
 timeout 5 xdotool type --delay 30 "Tester"
 press Return
 code=$(exit_code_of "$work/probe.exit" "the name dialog probe")
