@@ -47,7 +47,9 @@ TEST(TemporaryNameTest, OnlyTheStoresOwnPatternIsATemporaryName)
         std::uint64_t process = 0;
         EXPECT_EQ(IsTemporaryName(TARGET, fs::path("elsewhere") / c.name, process), c.temporary) << c.name;
         if (c.temporary)
+        {
             EXPECT_EQ(process, c.process) << c.name;
+        }
     }
 }
 
