@@ -93,6 +93,7 @@ public:
             // Another program's store may be running now; one of this process's is over by now.
             if (process != static_cast<std::uint64_t>(getpid()) && ProcessIsAlive(process))
                 continue;
+            // One that cannot be deleted stays; it takes no name the store needs, so the store goes on.
             unlink(entry->path().c_str());
         }
     }

@@ -83,6 +83,7 @@ public:
             // Another program's store may be running now; one of this process's is over by now.
             if (process != GetCurrentProcessId() && ProcessIsAlive(process))
                 continue;
+            // One that cannot be deleted stays; it takes no name the store needs, so the store goes on.
             DeleteFileW(entry->path().c_str());
         }
     }
