@@ -144,7 +144,8 @@ TEST_F(RecordsFileOnLinuxTest, APipeAFolderOrADeviceInTheFilesPlaceIsRefusedAtOn
         standIn.make(path);
 
         bool read = true;
-        EXPECT_TRUE(ReadsWithoutWaiting(path, read));
+        // A read that waited would wait again below, for ever.
+        ASSERT_TRUE(ReadsWithoutWaiting(path, read));
         EXPECT_FALSE(read);
         // The records screen's "damaged or lost" box follows from this answer, as for any unreadable file.
         RecordsTable table;
