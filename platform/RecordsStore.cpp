@@ -1,5 +1,8 @@
 #include "platform/RecordsStore.hpp"
 
+#include <cstdint>
+#include <string>
+
 namespace
 {
 CFileReplacer* g_replacer = nullptr;
@@ -20,6 +23,7 @@ bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std
     CFileReplacer& replacer = CurrentReplacer();
     if (target.empty() || !replacer.MayReplace(target))
         return false;
+    replacer.RemoveStaleTemporaries(target);
     std::filesystem::path temporary;
     if (!replacer.CreateTemporary(target, temporary))
         return false;
@@ -28,4 +32,50 @@ bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std
         return true;
     replacer.DiscardTemporary(temporary);
     return false;
+}
+
+namespace
+{
+// Reads the digits at the start of text from at, up to the end character; false without digits or end.
+template <typename Char>
+bool ReadNumber(const std::basic_string<Char>& text, std::size_t& at, Char end, std::uint64_t& value)
+{
+    const std::size_t first = at;
+    value = 0;
+    for (; at < text.size() && text[at] >= Char('0') && text[at] <= Char('9'); ++at)
+    {
+        const std::uint64_t digit = static_cast<std::uint64_t>(text[at] - Char('0'));
+        value = value > (UINT64_MAX - digit) / 10 ? UINT64_MAX : value * 10 + digit;
+    }
+    return at > first && at < text.size() && text[at++] == end;
+}
+}
+
+std::filesystem::path TemporaryPath(const std::filesystem::path& target, std::uint64_t process, int number)
+{
+    const std::string suffix = "." + std::to_string(process) + "." + std::to_string(number) + ".tmp";
+    std::filesystem::path name = target.filename();
+    name += suffix;
+    return target.parent_path() / name;
+}
+
+bool IsTemporaryName(const std::filesystem::path& target, const std::filesystem::path& file, std::uint64_t& process)
+{
+    using Char = std::filesystem::path::value_type;
+    const std::filesystem::path::string_type name = file.filename().native();
+    const std::filesystem::path::string_type stem = target.filename().native();
+    const std::filesystem::path::string_type TMP = std::filesystem::path(".tmp").native();
+    if (stem.empty() || name.size() < stem.size() + TMP.size() || name.compare(0, stem.size(), stem) != 0
+        || name[stem.size()] != Char('.'))
+        return false;
+    std::size_t at = stem.size() + 1;
+    std::uint64_t found = 0;
+    std::uint64_t number = 0;
+    if (!ReadNumber(name, at, Char('.'), found) || !ReadNumber(name, at, Char('.'), number))
+        return false;
+    // ReadNumber took the dot of ".tmp"; the rest must be "tmp" and nothing more.
+    if (name.compare(at - 1, std::filesystem::path::string_type::npos, TMP) != 0)
+        return false;
+    process = found;
+    return true;
 }

@@ -11,7 +11,8 @@
 // The running executable's full path, however long; false when the system cannot tell it.
 bool ExecutablePath(std::filesystem::path& path);
 
-// Reads a whole file of at most maxSize bytes; false when it is missing, unreadable, larger or cut short.
+// Reads a whole regular file (or one a link leads to) of at most maxSize bytes; false when it is missing,
+// unreadable, larger, cut short, or a folder, pipe or device, which is refused without waiting on it.
 bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& bytes);
 
 // The steps of replacing a file: the new image goes to a temporary file beside the old one and takes
@@ -23,6 +24,9 @@ public:
 
     // Whether the file at target, if there is one, may be replaced: false for a read-only file.
     virtual bool MayReplace(const std::filesystem::path& target) = 0;
+
+    // Deletes the temporary files that stores killed half-way left beside target; a live store's stay.
+    virtual void RemoveStaleTemporaries(const std::filesystem::path& target) = 0;
 
     // Creates and opens a new, empty temporary file in target's folder and names it; leaves nothing on failure.
     virtual bool CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) = 0;
@@ -42,6 +46,14 @@ public:
     // Closes the temporary file if it is open and deletes it, after a failed step.
     virtual void DiscardTemporary(const std::filesystem::path& temporary) = 0;
 };
+
+// The temporary file of a store into target: beside it, named target's name, '.', the storing process's id,
+// '.', a number and ".tmp".
+std::filesystem::path TemporaryPath(const std::filesystem::path& target, std::uint64_t process, int number);
+
+// Whether a file name has exactly the form of TemporaryPath's names for target (any digits in place of the
+// two numbers) and, when it has, the process id it holds (the largest value when it has too many digits).
+bool IsTemporaryName(const std::filesystem::path& target, const std::filesystem::path& file, std::uint64_t& process);
 
 // The operating system's replacer.
 CFileReplacer& SystemFileReplacer();

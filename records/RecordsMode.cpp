@@ -4,6 +4,7 @@
 #include "platform/ProgramWindow.hpp"
 #include "assets/NumberText.hpp"
 #include "records/BestPlayerCaption.hpp"
+#include "records/DisplayName.hpp"
 #include "records/PlayerName.hpp"
 #include "records/RecordsTable.hpp"
 #include "ui/Hover.hpp"
@@ -91,7 +92,10 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     {
         SortRecords(m_records);
         for (Record& record : m_records)
+        {
             NormalizePlayerName(record.name);
+            record.name = DisplayName(record.name);
+        }
     }
 
     m_txtBestPlayer.setPosition(BEST_PLAYER_POSITION);

@@ -63,6 +63,9 @@ void CEnterNameDlg::OnOk(CNameDialogWindow& window)
 {
     if (window.IsOpen())
         ExchangeTexts(window, true);
+    // The field drops invisible characters as they come; a text set some other way is checked without them
+    // too, so that a name of nothing but such characters is refused as empty.
+    m_name = WithoutInvisibleCharacters(m_name);
 
     const NameCheck check = CheckPlayerName(m_name);
     if (check != NameCheck::Accepted)

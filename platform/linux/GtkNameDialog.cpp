@@ -2,6 +2,7 @@
 
 #include "platform/linux/GtkSession.hpp"
 #include "platform/linux/GtkText.hpp"
+#include "ui/PlayerNameCheck.hpp"
 
 #include <gdk/gdkx.h>
 
@@ -150,24 +151,30 @@ int CGtkNameDialog::Run()
 void CGtkNameDialog::OnInsertText(GtkEditable* edit, gchar* text, gint bytes, gint* position, gpointer self)
 {
     CGtkNameDialog* dialog = static_cast<CGtkNameDialog*>(self);
-    if (dialog->m_nameLimit <= 0)
-        return;
     if (bytes < 0)
         bytes = static_cast<gint>(std::strlen(text));
-    // GTK's own limit counts characters; the name's limit counts UTF-16 units, as the records keep them.
-    const std::u16string shown = FromGtkText(gtk_entry_get_text(GTK_ENTRY(edit)));
-    const int unitsLeft = dialog->m_nameLimit - static_cast<int>(shown.size());
-    const gint fitting = BytesThatFit(text, bytes, unitsLeft);
-    if (fitting == bytes)
+    // Control characters, direction marks and zero-width characters never enter the field, typed or pasted.
+    const std::string inserted(text, static_cast<std::size_t>(bytes));
+    const std::string visible = ToGtkText(WithoutInvisibleCharacters(FromGtkText(inserted)));
+    gint fitting = static_cast<gint>(visible.size());
+    if (dialog->m_nameLimit > 0)
+    {
+        // GTK's own limit counts characters; the name's limit counts UTF-16 units, as the records keep them.
+        const std::u16string shown = FromGtkText(gtk_entry_get_text(GTK_ENTRY(edit)));
+        const int unitsLeft = dialog->m_nameLimit - static_cast<int>(shown.size());
+        fitting = BytesThatFit(visible.data(), fitting, unitsLeft);
+    }
+    if (visible == inserted && fitting == bytes)
         return;
 
-    // Typing or pasting beyond the limit keeps what fits and drops the rest, with GTK's bell.
     g_signal_stop_emission_by_name(edit, "insert-text");
-    gtk_widget_error_bell(GTK_WIDGET(edit));
+    // Typing or pasting beyond the limit keeps what fits and drops the rest, with GTK's bell.
+    if (fitting < static_cast<gint>(visible.size()))
+        gtk_widget_error_bell(GTK_WIDGET(edit));
     if (fitting == 0)
         return;
     g_signal_handler_block(edit, dialog->m_insertHandler);
-    gtk_editable_insert_text(edit, text, fitting, position);
+    gtk_editable_insert_text(edit, visible.data(), fitting, position);
     g_signal_handler_unblock(edit, dialog->m_insertHandler);
 }
 

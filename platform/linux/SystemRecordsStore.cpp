@@ -1,9 +1,12 @@
 #include "platform/RecordsStore.hpp"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace
@@ -44,6 +47,27 @@ bool ReadAll(int descriptor, std::uint8_t* data, std::size_t size)
     return true;
 }
 
+// Whether a process with this id runs now; one that runs under another user counts too.
+bool ProcessIsAlive(std::uint64_t process)
+{
+    if (process == 0 || process > static_cast<std::uint64_t>(INT_MAX))
+        return false;
+    return kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+}
+
+// The permissions that the file replacing target takes over from it: a regular file passes on its read
+// and write bits only, as a set-id, sticky or execute bit is never wanted on a records file. Anything else
+// in target's place passes on nothing: a symbolic link gives way to a plain file while its target stays as
+// it is, so the new file is made like any new file, with what the user's umask leaves of read and write.
+bool InheritedMode(const std::filesystem::path& target, mode_t& mode)
+{
+    struct stat old = {};
+    if (lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+        return false;
+    mode = old.st_mode & 0666;
+    return true;
+}
+
 class CLinuxFileReplacer : public CFileReplacer
 {
 public:
@@ -56,21 +80,38 @@ public:
         return (status.st_mode & S_IWUSR) != 0 && access(target.c_str(), W_OK) == 0;
     }
 
+    void RemoveStaleTemporaries(const std::filesystem::path& target) override
+    {
+        const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error))
+        {
+            std::uint64_t process = 0;
+            if (!IsTemporaryName(target, entry->path(), process))
+                continue;
+            // Another program's store may be running now; one of this process's is over by now.
+            if (process != static_cast<std::uint64_t>(getpid()) && ProcessIsAlive(process))
+                continue;
+            // One that cannot be deleted stays; it takes no name the store needs, so the store goes on.
+            unlink(entry->path().c_str());
+        }
+    }
+
     bool CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) override
     {
-        struct stat old = {};
-        const bool replacing = stat(target.c_str(), &old) == 0;
-        const std::string stem = target.filename().string() + "." + std::to_string(getpid()) + ".";
+        mode_t mode = 0;
+        const bool inherits = InheritedMode(target, mode);
         for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt)
         {
-            const std::filesystem::path candidate = target.parent_path() / (stem + std::to_string(attempt) + ".tmp");
+            const std::filesystem::path candidate = TemporaryPath(target, static_cast<std::uint64_t>(getpid()), attempt);
             m_descriptor = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_descriptor < 0 && errno == EEXIST)
                 continue;
             if (m_descriptor < 0)
                 return false;
-            // The new file takes over the old one's permissions, as a rewrite in place would keep them.
-            if (replacing && fchmod(m_descriptor, old.st_mode & 07777) != 0)
+            // The new file keeps the old one's read and write bits, as a rewrite in place would keep them.
+            if (inherits && fchmod(m_descriptor, mode) != 0)
             {
                 DiscardTemporary(candidate);
                 return false;
@@ -146,11 +187,13 @@ bool ExecutablePath(std::filesystem::path& path)
 
 bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& bytes)
 {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a named pipe in the file's place would otherwise hold the open until a writer
+    // comes. What is open is checked before anything is read from it; a link to a regular file is fine.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     struct stat status = {};
-    bool whole = fstat(descriptor, &status) == 0 && status.st_size >= 0
+    bool whole = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0
                  && static_cast<std::uintmax_t>(status.st_size) <= maxSize;
     if (whole)
     {

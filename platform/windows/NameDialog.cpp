@@ -5,6 +5,7 @@
 #include "platform/windows/ResourceIds.hpp"
 #include "platform/windows/WideText.hpp"
 #include "platform/windows/WindowRects.hpp"
+#include "ui/PlayerNameCheck.hpp"
 
 #include <windows.h>
 
@@ -15,6 +16,25 @@ namespace
 // A control's text is read into a buffer of this many units, asking for at most the second count.
 constexpr int TEXT_BUFFER_UNITS = 2000;
 constexpr int TEXT_READ_COUNT = 1998;
+
+// Control, direction and zero-width characters never stay in the name field, however they came in: typed,
+// pasted or put there by an input method. They go as soon as the field reports a change, and the caret
+// stays after the same characters as before.
+void DropInvisibleCharacters(HWND edit)
+{
+    std::wstring buffer(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+    const int length = GetWindowTextW(edit, buffer.data(), static_cast<int>(buffer.size()));
+    const std::u16string typed = FromWide(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+    const std::u16string kept = WithoutInvisibleCharacters(typed);
+    if (kept == typed)
+        return;
+    DWORD caret = 0;
+    SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    const std::size_t before = caret < typed.size() ? caret : typed.size();
+    const WPARAM keptCaret = WithoutInvisibleCharacters(typed.substr(0, before)).size();
+    SetWindowTextW(edit, AsWide(kept));
+    SendMessageW(edit, EM_SETSEL, keptCaret, static_cast<LPARAM>(keptCaret));
+}
 
 class CWin32NameDialog : public CNameDialogWindow
 {
@@ -96,8 +116,13 @@ INT_PTR CALLBACK CWin32NameDialog::DialogProc(HWND hwnd, UINT message, WPARAM wP
     }
 
     // The commands of the OK button or Enter (IDOK) and of Esc or the close box (IDCANCEL) come with
-    // notification code 0; everything else is the dialog manager's.
+    // notification code 0; apart from the name field's changes, everything else is the dialog manager's.
     CWin32NameDialog* window = reinterpret_cast<CWin32NameDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    if (window != nullptr && message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == IDC_NAME_EDIT)
+    {
+        DropInvisibleCharacters(reinterpret_cast<HWND>(lParam));
+        return FALSE;
+    }
     if (window == nullptr || message != WM_COMMAND || HIWORD(wParam) != 0)
         return FALSE;
     switch (LOWORD(wParam))

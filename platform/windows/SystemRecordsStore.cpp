@@ -43,6 +43,19 @@ bool ReadAll(HANDLE file, std::uint8_t* data, std::size_t size)
     return true;
 }
 
+// Whether a process with this id runs now; one this process may not look at counts as running.
+bool ProcessIsAlive(std::uint64_t process)
+{
+    if (process > MAXDWORD)
+        return false;
+    HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(process));
+    if (handle == nullptr)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool running = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+    CloseHandle(handle);
+    return running;
+}
+
 class CWin32FileReplacer : public CFileReplacer
 {
 public:
@@ -57,12 +70,29 @@ public:
         return (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
     }
 
+    void RemoveStaleTemporaries(const std::filesystem::path& target) override
+    {
+        const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error))
+        {
+            std::uint64_t process = 0;
+            if (!IsTemporaryName(target, entry->path(), process))
+                continue;
+            // Another program's store may be running now; one of this process's is over by now.
+            if (process != GetCurrentProcessId() && ProcessIsAlive(process))
+                continue;
+            // One that cannot be deleted stays; it takes no name the store needs, so the store goes on.
+            DeleteFileW(entry->path().c_str());
+        }
+    }
+
     bool CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) override
     {
-        const std::wstring stem = target.filename().wstring() + L"." + std::to_wstring(GetCurrentProcessId()) + L".";
         for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt)
         {
-            const std::filesystem::path candidate = target.parent_path() / (stem + std::to_wstring(attempt) + L".tmp");
+            const std::filesystem::path candidate = TemporaryPath(target, GetCurrentProcessId(), attempt);
             // Created hidden, so the records file stays hidden once this takes its place.
             m_file = CreateFileW(candidate.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_HIDDEN, nullptr);
@@ -134,12 +164,20 @@ bool ExecutablePath(std::filesystem::path& path)
 
 bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& bytes)
 {
+    // A folder or a device in the file's place is refused before it is opened; a pipe or a device that
+    // opens all the same is refused before anything is read from it, which could wait for ever.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+        return false;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
+    BY_HANDLE_FILE_INFORMATION information = {};
     LARGE_INTEGER size = {};
-    bool whole = GetFileSizeEx(file, &size) && size.QuadPart >= 0
+    bool whole = GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information)
+                 && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0
+                 && GetFileSizeEx(file, &size) && size.QuadPart >= 0
                  && static_cast<unsigned long long>(size.QuadPart) <= maxSize;
     if (whole)
     {

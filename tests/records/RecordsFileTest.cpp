@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -325,4 +326,52 @@ TEST_F(RecordsFileOnDiskTest, StoresNoEmptyText)
     const auto before = m_file.Bytes();
     EXPECT_FALSE(WriteRecordsFile(u""));
     EXPECT_EQ(m_file.Bytes(), before);
+}
+
+namespace
+{
+// A records file made outside the program, byte by byte from the format: the table below, 17 units of
+// text, so two fill bytes. Its plain image, before the XOR with 3B A9 C7 5E in every group of four:
+//   4B 00 54 00 52 00 43 00                       KTRC
+//   01 04 36 04 38 04 3A 04 7C 00                 Ёжик|
+//   34 00 33 00 32 00 31 00 7C 00                 4321|
+//   2F 04 3D D8 00 DE 7C 00 35 00 36 00 7C 00     Я U+1F600 | 56 |
+//   24 24                                         fill
+//   80 07 00 00                                   the byte sum 0x780
+const RecordsTable GOLDEN = {{4321, u"Ёжик"}, {56, u"Я\U0001F600"}};
+
+std::vector<std::uint8_t> GoldenBytes()
+{
+    std::ifstream file(fs::path(KUTERMIK_SOURCE_DIR) / "tests/records/fixtures/two-records.ktb", std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+}
+
+TEST(RecordsFileTest, AGoldenFileDecodesToItsTableAndTheTableEncodesToItsBytes)
+{
+    const std::vector<std::uint8_t> golden = GoldenBytes();
+    ASSERT_EQ(golden.size(), 48u);
+
+    std::u16string content = AsContent(golden);
+    ASSERT_TRUE(DecodeRecordsFile(content));
+    EXPECT_EQ(content, u"Ёжик|4321|Я\U0001F600|56|");
+    RecordsTable table;
+    EXPECT_TRUE(ParseRecordsText(content, table));
+    EXPECT_EQ(table, GOLDEN);
+
+    EXPECT_EQ(EncodeRecordsFile(FormatRecordsText(GOLDEN)), golden);
+}
+
+TEST(RecordsFileTest, AGoldenFileLoadsFromDiskAndAStoreWritesItsBytes)
+{
+    CRecordsFileGuard guard;
+    const std::vector<std::uint8_t> golden = GoldenBytes();
+    WriteBytes(golden);
+    RecordsTable table;
+    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_EQ(table, GOLDEN);
+
+    fs::remove(RecordsFilePath());
+    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(GOLDEN)));
+    EXPECT_EQ(AsBytes(guard.Bytes()), golden);
 }

@@ -185,6 +185,27 @@ TEST_F(RecordsModeTest, NamesAreShownSortedAndNormalised)
     EXPECT_FALSE(SameArea(stored, FrameOf({{90, u"Игрок_Q"}, {40, u"Игрок_Z"}}, AWAY), WHOLE_WINDOW));
 }
 
+TEST_F(RecordsModeTest, ControlCharactersAndLoneSurrogateHalvesShowAsReplacementCharacters)
+{
+    // A hand-made file: a tab in the best name, which the caption shows too, and a lone high half before "xy".
+    Enter({{90, u"Аб\tв"}, {40, u"\xD83Dxy"}});
+    const sf::Image stored = Frame(AWAY);
+    EXPECT_TRUE(SameArea(stored, FrameOf({{90, u"Аб\xFFFDв"}, {40, u"\xFFFDxy"}}, AWAY), WHOLE_WINDOW));
+    EXPECT_FALSE(SameArea(stored, FrameOf({{90, u"Абв"}, {40, u"xy"}}, AWAY), WHOLE_WINDOW));
+}
+
+TEST_F(RecordsModeTest, AFolderInTheFilesPlaceIsReportedLikeADamagedFile)
+{
+    std::filesystem::create_directory(RecordsFilePath());
+    Enter({});
+    std::filesystem::remove(RecordsFilePath());
+
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, u"Ошибка 1027");
+    EXPECT_EQ(boxes.boxes[0].text, LOAD_FAILED_TEXT);
+    EXPECT_TRUE(SameArea(Frame(AWAY), Picture(137), WHOLE_WINDOW));
+}
+
 TEST_F(RecordsModeTest, OnlyALeftReleaseOnTheButtonLeadsToTheMenu)
 {
     Enter({{7, u"Я"}});

@@ -39,6 +39,8 @@ public:
         return Passes(MAY_REPLACE) && m_system.MayReplace(target);
     }
 
+    void RemoveStaleTemporaries(const fs::path& target) override { m_system.RemoveStaleTemporaries(target); }
+
     bool CreateTemporary(const fs::path& target, fs::path& temporary) override
     {
         m_open = Passes(CREATE) && m_system.CreateTemporary(target, temporary);

@@ -59,6 +59,16 @@ TEST_F(EnterNameDlgTest, TheFieldTakesNoMoreThanSeventeenUnits)
     EXPECT_EQ(dialog.GetName(), u"Абвгдежзийклмнопр");
 }
 
+TEST_F(EnterNameDlgTest, InvisibleCharactersAreLeftOutAndANameOfNothingElseIsEmpty)
+{
+    script.steps = {{true, u"\x200B\t\x200E\xFEFF"}, {true, u"\tМа\x202Eша\x7F"}};
+
+    EXPECT_EQ(Run(), NAME_ACCEPTED);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, u"Пожалуйста, введите имя.");
+    EXPECT_EQ(dialog.GetName(), u"Маша");
+}
+
 TEST_F(EnterNameDlgTest, DismissingEndsWithTwoWithoutAnyBoxWhateverTheField)
 {
     for (const char16_t* typed : {u"", u"$$$", u"Петя"})

@@ -368,6 +368,37 @@ TEST_F(GtkNameDialogTest, TheFieldTakesNoMoreThanSeventeenUtf16UnitsTypedOrPaste
     }
 }
 
+TEST_F(GtkNameDialogTest, TheFieldDropsControlAndInvisibleCharactersPastedIntoIt)
+{
+    const std::string letters(ALL_LETTERS);
+    const struct
+    {
+        const char* what;
+        std::string typed;
+        std::string pasted;
+        std::string name;
+    } cases[] = {
+        {"controls among letters", "", "ab\tc\nd\x01" "e\x7f" "f\u0085g", "abcdefg"},
+        {"direction marks and zero-width characters", "ab", "\u200e\u202ec\u2066d\u200b\u2060\ufeff", "abcd"},
+        {"dropped characters take no room under the limit", letters.substr(0, 15), "\u200e\t\t\x01yz",
+         letters.substr(0, 15) + "yz"},
+        {"a paste of nothing else", "ab", "\u200f\u200d\r\n", "ab"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        dialog = CEnterNameDlg();
+        const auto arrived = [&](const Shown& on) { return FieldText(on.dialog) == c.name; };
+        const int result = Run({OnDialog([&](const Shown& on) {
+                                    Type(on.dialog, c.typed);
+                                    Paste(on.dialog, c.pasted);
+                                }),
+                                OnDialogWhen(arrived, [](const Shown& on) { PressKey(on.dialog, XK_Return); })});
+        EXPECT_EQ(result, NAME_ACCEPTED);
+        EXPECT_EQ(dialog.GetName(), FromUtf8(c.name));
+    }
+}
+
 TEST_F(GtkNameDialogTest, EnterOrOkAcceptsAValidNameAndGetNameGivesItNormalised)
 {
     const struct

@@ -1,10 +1,19 @@
+#include "platform/RecordsStore.hpp"
 #include "records/RecordsTable.hpp"
 #include "support/RecordsFileGuard.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Where the records file lives on Linux and what it keeps of the file system's own settings.
 
@@ -70,4 +79,184 @@ TEST_F(RecordsFileOnLinuxTest, TheReplacedFileKeepsItsPermissions)
     ASSERT_TRUE(AddRecord(u"Гена", 999));
     EXPECT_EQ(fs::status(RecordsFilePath()).permissions(), chosen);
 }
+
+// What stands in the records file's place, made at the given path.
+struct Stand_in
+{
+    const char* what;
+    void (*make)(const fs::path& path);
+};
+
+const Stand_in NOT_REGULAR_FILES[] = {
+    {"a named pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
+    {"a link to a named pipe",
+     [](const fs::path& path) {
+         const fs::path pipe = path.parent_path() / "records-pipe";
+         fs::remove(pipe);
+         ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+         fs::create_symlink(pipe, path);
+     }},
+    {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+    {"a link to a device", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }},
+    {"a link to a folder",
+     [](const fs::path& path) {
+         const fs::path folder = path.parent_path() / "records-folder";
+         fs::create_directory(folder);
+         fs::create_directory_symlink(folder, path);
+     }},
+};
+
+void RemoveStandIn(const fs::path& path)
+{
+    fs::remove_all(path);
+    fs::remove(path.parent_path() / "records-pipe");
+    fs::remove(path.parent_path() / "records-folder");
+}
+
+// Reads the records file on another thread; a read that still waits after some seconds is a fault, and
+// the waiting open is then released by a writer so that the test can end.
+bool ReadsWithoutWaiting(const fs::path& path, bool& read)
+{
+    std::future<bool> reading = std::async(std::launch::async, [&] {
+        std::vector<std::uint8_t> bytes;
+        return ReadWholeFile(path, 1u << 20, bytes);
+    });
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+    {
+        read = reading.get();
+        return true;
+    }
+    const int writer = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (writer >= 0)
+        close(writer);
+    read = reading.get();
+    return false;
+}
+}
+
+TEST_F(RecordsFileOnLinuxTest, APipeAFolderOrADeviceInTheFilesPlaceIsRefusedAtOnce)
+{
+    const fs::path path = RecordsFilePath();
+    for (const Stand_in& standIn : NOT_REGULAR_FILES)
+    {
+        SCOPED_TRACE(standIn.what);
+        RemoveStandIn(path);
+        standIn.make(path);
+
+        bool read = true;
+        // A read that waited would wait again below, for ever.
+        ASSERT_TRUE(ReadsWithoutWaiting(path, read));
+        EXPECT_FALSE(read);
+        // The records screen's "damaged or lost" box follows from this answer, as for any unreadable file.
+        RecordsTable table;
+        EXPECT_FALSE(LoadRecords(table));
+        EXPECT_TRUE(table.empty());
+        EXPECT_TRUE(QualifiesForRecords(0));
+        RemoveStandIn(path);
+    }
+}
+
+TEST_F(RecordsFileOnLinuxTest, ALinkToARecordsFileIsReadThroughIt)
+{
+    const fs::path path = RecordsFilePath();
+    const fs::path real = path.parent_path() / "records-elsewhere.ktb";
+    m_file.Store(THREE);
+    fs::rename(path, real);
+    fs::create_symlink(real, path);
+
+    RecordsTable table;
+    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_EQ(table, THREE);
+    fs::remove(real);
+}
+
+TEST_F(RecordsFileOnLinuxTest, TheNewFileTakesOnlyReadAndWriteBitsFromTheOldOne)
+{
+    const fs::path path = RecordsFilePath();
+    const fs::path real = path.parent_path() / "records-elsewhere.ktb";
+    const mode_t savedMask = umask(022);
+    struct Case
+    {
+        const char* what;
+        bool throughLink;
+        fs::perms old;
+        fs::perms expected;
+    };
+    const fs::perms all = fs::perms::all | fs::perms::set_uid | fs::perms::set_gid | fs::perms::sticky_bit;
+    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+    const Case cases[] = {
+        {"set-id, sticky and executable", false, all, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec
+                                                                          | fs::perms::others_exec)},
+        {"set-uid owner-only", false, rw | fs::perms::owner_exec | fs::perms::set_uid, rw},
+        {"a link to a set-id file", true, all, rw | fs::perms::group_read | fs::perms::others_read},
+        {"a link to an owner-only file", true, rw, rw | fs::perms::group_read | fs::perms::others_read},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove(path);
+        m_file.Store(THREE);
+        if (c.throughLink)
+        {
+            fs::rename(path, real);
+            fs::create_symlink(real, path);
+        }
+        fs::permissions(c.throughLink ? real : path, c.old);
+
+        ASSERT_TRUE(AddRecord(u"Гена", 999));
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(fs::status(path).permissions(), c.expected);
+        if (c.throughLink)
+        {
+            // The link's target is another file, which the store leaves as it was.
+            EXPECT_EQ(fs::status(real).permissions(), c.old);
+            fs::remove(real);
+        }
+    }
+    umask(savedMask);
+}
+
+TEST_F(RecordsFileOnLinuxTest, AStoreRemovesTheTemporaryFilesOfKilledStoresOnly)
+{
+    const fs::path path = RecordsFilePath();
+    const fs::path folder = path.parent_path();
+    // A process that has ended, one that runs on, and this one.
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const pid_t running = fork();
+    ASSERT_GE(running, 0);
+    if (running == 0)
+    {
+        pause();
+        _exit(0);
+    }
+
+    const std::vector<fs::path> stale = {TemporaryPath(path, static_cast<std::uint64_t>(ended), 0),
+                                         TemporaryPath(path, static_cast<std::uint64_t>(getpid()), 3),
+                                         folder / "KTdatabase.ktb.99999999999.0.tmp"};
+    const std::vector<fs::path> kept = {TemporaryPath(path, static_cast<std::uint64_t>(running), 0),
+                                        folder / "KTdatabase.ktb.1.0.tmp.bak",
+                                        folder / "KTdatabase.ktb.x.0.tmp",
+                                        folder / "KTdatabase.ktb.bak",
+                                        folder / "other.ktb.1.0.tmp"};
+    for (const std::vector<fs::path>* files : {&stale, &kept})
+        for (const fs::path& file : *files)
+            std::ofstream(file) << "left";
+
+    ASSERT_TRUE(AddRecord(u"Гена", 999));
+    for (const fs::path& file : stale)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : kept)
+    {
+        EXPECT_TRUE(fs::exists(file)) << file;
+        fs::remove(file);
+    }
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    RecordsTable table;
+    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_EQ(table, (RecordsTable{{999, u"Гена"}}));
 }

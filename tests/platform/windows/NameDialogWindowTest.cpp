@@ -266,6 +266,46 @@ TEST_F(NameDialogWindowTest, TheFieldRefusesAnEighteenthUnitTypedOrPasted)
     EXPECT_EQ(m_dialog.GetName(), u"ABCDEFGHIJKLMNOPQ");
 }
 
+TEST_F(NameDialogWindowTest, TheFieldDropsControlAndInvisibleCharactersAndKeepsTheCaret)
+{
+    const int result = Run({[](HWND dialog) {
+        HWND edit = GetDlgItem(dialog, IDC_NAME_EDIT);
+        const struct
+        {
+            const wchar_t* before;
+            DWORD caret;
+            const wchar_t* pasted;
+            const wchar_t* after;
+        } cases[] = {
+            {L"", 0, L"a\tb\x1B" L"c\x01" L"d\x7F" L"e\x85" L"f", L"abcdef"},
+            {L"ad", 1, L"\x200E" L"b\x202E" L"c\x200B\xFEFF", L"abcd"},
+            {L"xy", 2, L"\x2066\x2069\x2060", L"xy"},
+        };
+        for (const auto& c : cases)
+        {
+            SetWindowTextW(edit, c.before);
+            SendMessageW(edit, EM_SETSEL, c.caret, c.caret);
+            SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.pasted));
+            EXPECT_EQ(TextOf(edit), c.after) << c.pasted;
+            // The caret stays after what was pasted: a letter typed now lands there.
+            SendMessageW(edit, WM_CHAR, L'Z', 0);
+            std::wstring expected = c.after;
+            expected.insert(expected.size() - (std::wstring(c.before).size() - c.caret), L"Z");
+            EXPECT_EQ(TextOf(edit), expected) << c.pasted;
+        }
+        SetWindowTextW(edit, L"\x200B\t");
+        PressKey(edit, VK_RETURN);
+    },
+                            [](HWND dialog) {
+                                SetWindowTextW(GetDlgItem(dialog, IDC_NAME_EDIT), L"Маша");
+                                PressKey(GetDlgItem(dialog, IDC_NAME_EDIT), VK_RETURN);
+                            }});
+    EXPECT_EQ(result, NAME_ACCEPTED);
+    ASSERT_EQ(m_boxes.boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.boxes[0].text, u"Пожалуйста, введите имя.");
+    EXPECT_EQ(m_dialog.GetName(), u"Маша");
+}
+
 TEST_F(NameDialogWindowTest, AnOwnerThatIsGoneGivesNoDialog)
 {
     HWND gone = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);

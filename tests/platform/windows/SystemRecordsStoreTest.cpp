@@ -1,10 +1,14 @@
-#include "records/RecordsFile.hpp"
+#include "platform/RecordsStore.hpp"
+#include "records/RecordsTable.hpp"
 #include "support/RecordsFileGuard.hpp"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <chrono>
+#include <fstream>
+#include <future>
 #include <string>
 
 namespace
@@ -70,4 +74,86 @@ TEST_F(RecordsFileOnWindowsTest, AReadOnlyFileFailsTheStoreAndIsLeftAsItWas)
     EXPECT_EQ(m_file.Bytes(), before);
     EXPECT_EQ(Attributes() & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY),
               static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
+}
+
+namespace
+{
+// Reads the path whole on another thread: true when the read answered within seconds, with its answer.
+bool ReadsWithoutWaiting(const fs::path& path, bool& read)
+{
+    std::future<bool> reading = std::async(std::launch::async, [path] {
+        std::vector<std::uint8_t> bytes;
+        return ReadWholeFile(path, 1u << 20, bytes);
+    });
+    if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
+        return false;
+    read = reading.get();
+    return true;
+}
+
+// A process started from cmd.exe: suspended, it runs on until killed; otherwise it has ended on return.
+PROCESS_INFORMATION StartCommand(bool suspended)
+{
+    std::wstring command = L"cmd.exe /c exit";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    EXPECT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE,
+                               suspended ? CREATE_SUSPENDED : 0, nullptr, nullptr, &startup, &process));
+    if (!suspended)
+        WaitForSingleObject(process.hProcess, 10000);
+    return process;
+}
+}
+
+TEST_F(RecordsFileOnWindowsTest, AFolderADeviceOrAPipeInTheFilesPlaceIsRefusedAtOnce)
+{
+    CreateDirectoryW(RecordsFilePath().c_str(), nullptr);
+    RecordsTable table;
+    EXPECT_FALSE(LoadRecords(table));
+    EXPECT_TRUE(QualifiesForRecords(0));
+    RemoveDirectoryW(RecordsFilePath().c_str());
+
+    const wchar_t PIPE[] = L"\\\\.\\pipe\\kutermik-records-test";
+    HANDLE server = CreateNamedPipeW(PIPE, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    for (const fs::path& standIn : {fs::path(L"\\\\.\\NUL"), fs::path(L"NUL"), fs::path(PIPE)})
+    {
+        bool read = true;
+        EXPECT_TRUE(ReadsWithoutWaiting(standIn, read)) << standIn;
+        EXPECT_FALSE(read) << standIn;
+    }
+    // A read that waited on the pipe ends once the pipe does.
+    CloseHandle(server);
+}
+
+TEST_F(RecordsFileOnWindowsTest, AStoreRemovesTheTemporaryFilesOfKilledStoresOnly)
+{
+    const fs::path path = RecordsFilePath();
+    const PROCESS_INFORMATION ended = StartCommand(false);
+    const PROCESS_INFORMATION running = StartCommand(true);
+
+    const std::vector<fs::path> stale = {TemporaryPath(path, ended.dwProcessId, 0),
+                                         TemporaryPath(path, GetCurrentProcessId(), 3)};
+    const std::vector<fs::path> kept = {TemporaryPath(path, running.dwProcessId, 0),
+                                        path.parent_path() / "KTdatabase.ktb.1.0.tmp.bak",
+                                        path.parent_path() / "other.ktb.1.0.tmp"};
+    for (const std::vector<fs::path>* files : {&stale, &kept})
+        for (const fs::path& file : *files)
+            std::ofstream(file) << "left";
+
+    EXPECT_TRUE(AddRecord(u"Гена", 999));
+    for (const fs::path& file : stale)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : kept)
+    {
+        EXPECT_TRUE(fs::exists(file)) << file;
+        fs::remove(file);
+    }
+    TerminateProcess(running.hProcess, 0);
+    for (const PROCESS_INFORMATION& process : {ended, running})
+    {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
 }
