@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake make g++ pkg-config libsfml-dev libgtk-3-dev libcanberra-gtk3-dev sound-theme-freedesktop)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(libgtest-dev xvfb xauth xdotool x11-utils x11-xkb-utils clang libclang-rt-14-dev libxfixes-dev libxtst-dev)
+    packages+=(libgtest-dev xvfb xauth xdotool x11-utils x11-xkb-utils clang libclang-rt-14-dev libxfixes-dev libxtst-dev
+               librsvg2-bin python3-pil python3-fonttools fonts-comfortaa)
 fi
 
 missing=()
