@@ -7,7 +7,7 @@ packages=(cmake make g++ pkg-config libsfml-dev libgtk-3-dev libcanberra-gtk3-de
           sound-theme-freedesktop)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev xvfb xauth xdotool x11-utils x11-xkb-utils openbox imagemagick clang libclang-rt-14-dev
-               libxfixes-dev libxtst-dev libturbojpeg0-dev)
+               libxfixes-dev libxtst-dev libturbojpeg0-dev librsvg2-bin python3-pil python3-fonttools fonts-comfortaa)
 fi
 
 missing=()

@@ -3,8 +3,9 @@
 
 Sources: objects/*.svg (the five objects, painted in currentColor), cards.csv
 (the card table), and the scene layouts written below.  Output goes to
-assets/data (catalogue files) and assets/icon.  The same sources always give
-the same files: card layouts come from a generator seeded by the card number.
+assets/data (catalogue files) and assets/icon, or to data/ and icon/ inside
+the folder given as the one argument.  The same sources always give the same
+files: card layouts come from a generator seeded by the card number.
 
 Run through render.sh, which checks the tools first.
 """
@@ -24,9 +25,9 @@ import tempfile
 from PIL import Image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-DATA = os.path.join(ROOT, "assets", "data")
-ICON = os.path.join(ROOT, "assets", "icon")
+ASSETS = os.path.dirname(HERE)
+DATA = os.path.join(ASSETS, "data")
+ICON = os.path.join(ASSETS, "icon")
 FONT_FILE = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"
 FONT = "Comfortaa"
 
@@ -543,7 +544,14 @@ def copy_font():
 
 
 def main():
+    global DATA, ICON
+    if len(sys.argv) > 2:
+        fail("usage: draw.py [FOLDER]  (writes FOLDER/data and FOLDER/icon; assets/ by default)")
+    if len(sys.argv) == 2:
+        DATA = os.path.join(sys.argv[1], "data")
+        ICON = os.path.join(sys.argv[1], "icon")
     cards = read_cards()
+    os.makedirs(DATA, exist_ok=True)
     os.makedirs(ICON, exist_ok=True)
     copy_font()
     boxes = object_boxes()

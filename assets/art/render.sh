@@ -2,6 +2,8 @@
 # Regenerates every picture in assets/data and assets/icon, and copies the
 # font, from the sources in this folder.  Needs Debian's librsvg2-bin,
 # python3-pil, python3-fonttools and fonts-comfortaa.
+# With a folder as its argument it writes FOLDER/data and FOLDER/icon instead
+# and leaves the repository alone.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in rsvg-convert /usr/bin/python3; do
@@ -13,4 +15,4 @@ done
     { echo "render.sh: install fonts-comfortaa" >&2; exit 1; }
 fc-match -f '%{family}\n' Comfortaa | grep -q Comfortaa ||
     { echo "render.sh: fontconfig does not find Comfortaa" >&2; exit 1; }
-exec /usr/bin/python3 "$here/draw.py"
+exec /usr/bin/python3 "$here/draw.py" "$@"

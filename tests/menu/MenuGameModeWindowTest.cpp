@@ -1,3 +1,4 @@
+#include "assets/Assets.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ShownCursor.hpp"
@@ -5,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
-
+#include <cmath>
 #include <memory>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -40,6 +42,64 @@ int DifferingPixels(const sf::Image& a, const sf::Image& b, const sf::IntRect& a
             if (a.getPixel(x, y) != b.getPixel(x, y))
                 ++count;
     return count;
+}
+
+// The channels of the picture at a point between pixel centres, blended from the four nearest pixels as a
+// smoothed texture is sampled.
+sf::Vector3f Sampled(const sf::Image& picture, float x, float y)
+{
+    const float fx = x - 0.5f;
+    const float fy = y - 0.5f;
+    const unsigned x0 = static_cast<unsigned>(std::floor(fx));
+    const unsigned y0 = static_cast<unsigned>(std::floor(fy));
+    const float ax = fx - std::floor(fx);
+    const float ay = fy - std::floor(fy);
+    sf::Vector3f sum;
+    for (const auto& [dx, dy, weight] : {std::tuple(0u, 0u, (1 - ax) * (1 - ay)), std::tuple(1u, 0u, ax * (1 - ay)),
+                                         std::tuple(0u, 1u, (1 - ax) * ay), std::tuple(1u, 1u, ax * ay)})
+    {
+        const sf::Color p = picture.getPixel(x0 + dx, y0 + dy);
+        sum += weight * sf::Vector3f(p.r, p.g, p.b);
+    }
+    return sum;
+}
+
+// What the hovered button should look like: its own area of the picture, tinted (212, 212, 212), 5 % larger
+// and moved up and left by 2.5 % of its size; the background picture all around it. Answers the pixels
+// that differ by more than a rounding step, not counting a pixel's width along the copy's edges, where
+// either neighbour may be drawn.
+int HoverMismatches(const sf::Image& frame, const sf::Image& picture, const sf::IntRect& button)
+{
+    const float scale = 1.05f;
+    const float left = static_cast<float>(button.left) - 0.025f * static_cast<float>(button.width);
+    const float top = static_cast<float>(button.top) - 0.025f * static_cast<float>(button.height);
+    const float right = left + scale * static_cast<float>(button.width);
+    const float bottom = top + scale * static_cast<float>(button.height);
+    const float tint = 212.f / 255.f;
+
+    int mismatches = 0;
+    const sf::IntRect area = WithHoverMargin(button);
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+        {
+            const float cx = static_cast<float>(x) + 0.5f;
+            const float cy = static_cast<float>(y) + 0.5f;
+            const bool inside = left + 1 < cx && cx < right - 1 && top + 1 < cy && cy < bottom - 1;
+            const bool outside = cx < left - 1 || right + 1 < cx || cy < top - 1 || bottom + 1 < cy;
+            sf::Vector3f expected;
+            if (inside)
+                expected = tint * Sampled(picture, static_cast<float>(button.left) + (cx - left) / scale,
+                                          static_cast<float>(button.top) + (cy - top) / scale);
+            else if (outside)
+                expected = Sampled(picture, cx, cy);
+            else
+                continue;
+            const sf::Color shown = frame.getPixel(x, y);
+            if (std::abs(shown.r - expected.x) > 3 || std::abs(shown.g - expected.y) > 3 ||
+                std::abs(shown.b - expected.z) > 3)
+                ++mismatches;
+        }
+    return mismatches;
 }
 
 std::vector<std::u16string> Lines(const std::u16string& text)
@@ -225,6 +285,24 @@ TEST_F(MenuGameModeTest, TheHoverLookIsDrawnOnlyOnTheButtonUnderThePointer)
                 EXPECT_EQ(DifferingPixels(frame, picture, area), 0);
         }
         EXPECT_EQ(DifferingPixels(frame, picture, WithHoverMargin(ABOUT)), 0);
+    }
+}
+
+TEST_F(MenuGameModeTest, TheHoveredButtonIsItsOwnPictureTintedEnlargedAndCentred)
+{
+    sf::Texture texture;
+    ASSERT_TRUE(LoadPngResource(texture, 132));
+    const sf::Image picture = texture.copyToImage();
+
+    const struct
+    {
+        const char* button;
+        const sf::IntRect& area;
+    } cases[] = {{"play", PLAY}, {"records", RECORDS}, {"exit", EXIT}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(HoverMismatches(Frame(Centre(c.area)), picture, c.area), 0);
     }
 }
 

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -56,6 +59,38 @@ bool SameArea(const sf::Image& a, const sf::Image& b, sf::IntRect area)
 }
 
 const sf::IntRect WHOLE_WINDOW(0, 0, 800, 933);
+
+// The cells of the table as the background picture paints them: rows 47 pixels high below the head, the
+// place column up to the line at x = 152, the names up to the line at x = 522, then the scores. Each cell
+// keeps a pixel clear of the painted lines.
+constexpr int TABLE_TOP = 256;
+constexpr int ROW_HEIGHT = 47;
+sf::IntRect NameCell(int row)
+{
+    return {154, TABLE_TOP + ROW_HEIGHT * row + 1, 366, ROW_HEIGHT - 2};
+}
+sf::IntRect ScoreCell(int row)
+{
+    return {524, TABLE_TOP + ROW_HEIGHT * row + 1, 193, ROW_HEIGHT - 2};
+}
+// The best player's caption stands after the painted "лучший игрок в Кутерьмик:", over the line drawn for it.
+const sf::IntRect CAPTION_AREA(586, 790, 214, 110);
+
+// Whether the pixel is the pure yellow that fills the caption's letters.
+bool CaptionYellow(sf::Color p)
+{
+    return p.r >= 250 && p.g >= 250 && p.b <= 5;
+}
+
+int CountPixels(const sf::Image& image, sf::IntRect area, bool (*matches)(sf::Color))
+{
+    int count = 0;
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            if (matches(image.getPixel(x, y)))
+                ++count;
+    return count;
+}
 
 class RecordsModeTest : public ::testing::Test
 {
@@ -167,6 +202,84 @@ TEST_F(RecordsModeTest, AFullTableShowsTheGoldTrophyInItsPlace)
         }
     EXPECT_GT(opaque, 100); // the gold cup is really there to be seen
     EXPECT_EQ(different, 0);
+}
+
+TEST_F(RecordsModeTest, TheSecondAndThirdPlacesShowTheSilverCupAndTheBronzeTintedGoldCup)
+{
+    Enter(Numbered(3));
+    const sf::Image frame = Frame(AWAY);
+    const sf::Image trophies = Picture(136);
+
+    const struct
+    {
+        const char* place;
+        sf::Vector2u cupInPicture;
+        sf::Vector2u shownAt;
+        sf::Color tint;
+    } cases[] = {
+        {"silver", {35, 0}, {101, 308}, sf::Color::White},
+        {"bronze", {0, 0}, {101, 356}, sf::Color(224, 136, 71)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.place);
+        int opaque = 0;
+        int different = 0;
+        for (unsigned y = 0; y < 45; ++y)
+            for (unsigned x = 0; x < 35; ++x)
+            {
+                const sf::Color cup = trophies.getPixel(c.cupInPicture.x + x, c.cupInPicture.y + y);
+                if (cup.a != 255)
+                    continue;
+                ++opaque;
+                if (!SamePixel(frame.getPixel(c.shownAt.x + x, c.shownAt.y + y), cup * c.tint))
+                    ++different;
+            }
+        EXPECT_GT(opaque, 100);
+        EXPECT_EQ(different, 0);
+    }
+}
+
+TEST_F(RecordsModeTest, EachNameAndScoreShowsInItsOwnColumnAndTheBestNameInTheCaption)
+{
+    const RecordsTable base = {{90, u"Аня"}, {80, u"Боря"}, {70, u"Вера"}, {60, u"Гена"}};
+    const sf::Image baseFrame = FrameOf(base, AWAY);
+
+    struct Area
+    {
+        const char* name;
+        sf::IntRect rect;
+    };
+    const Area areas[] = {
+        {"first name", NameCell(0)},   {"first score", ScoreCell(0)}, {"fourth name", NameCell(3)},
+        {"fourth score", ScoreCell(3)}, {"caption", CAPTION_AREA},
+    };
+    // One value of the table changed, and the areas that must show the change; every other area stays.
+    const struct
+    {
+        const char* change;
+        RecordsTable table;
+        std::vector<std::string> changed;
+    } cases[] = {
+        {"first name", {{90, u"Женя"}, {80, u"Боря"}, {70, u"Вера"}, {60, u"Гена"}}, {"first name", "caption"}},
+        {"first score", {{95, u"Аня"}, {80, u"Боря"}, {70, u"Вера"}, {60, u"Гена"}}, {"first score"}},
+        {"fourth name", {{90, u"Аня"}, {80, u"Боря"}, {70, u"Вера"}, {60, u"Женя"}}, {"fourth name"}},
+        {"fourth score", {{90, u"Аня"}, {80, u"Боря"}, {70, u"Вера"}, {65, u"Гена"}}, {"fourth score"}},
+    };
+    for (const auto& c : cases)
+    {
+        const sf::Image frame = FrameOf(c.table, AWAY);
+        for (const Area& area : areas)
+        {
+            SCOPED_TRACE(testing::Message() << "changed the " << c.change << ", looking at the " << area.name);
+            const bool changes = std::find(c.changed.begin(), c.changed.end(), area.name) != c.changed.end();
+            EXPECT_EQ(SameArea(frame, baseFrame, area.rect), !changes);
+        }
+    }
+
+    // The caption is the yellow lettering, and only the caption is.
+    EXPECT_GT(CountPixels(baseFrame, CAPTION_AREA, CaptionYellow), 100);
+    EXPECT_EQ(CountPixels(baseFrame, WHOLE_WINDOW, CaptionYellow), CountPixels(baseFrame, CAPTION_AREA, CaptionYellow));
 }
 
 TEST_F(RecordsModeTest, NoMoreThanTenRowsAreDrawn)
