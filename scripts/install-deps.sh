@@ -10,7 +10,7 @@ if [ "${1:-}" = "--tests" ]; then
 fi
 # Packing and checking the Debian package (scripts/package.sh); the tests pack and check it too.
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--package" ]; then
-    packages+=(dpkg-dev lintian desktop-file-utils appstream)
+    packages+=(dpkg-dev lintian desktop-file-utils appstream file)
 fi
 
 missing=()
