@@ -8,10 +8,11 @@ constexpr char WINDOWS_FOLDER_NAME[] = "Kutermik";
 
 std::filesystem::path XdgDataFolder(const RecordsEnvironment& environment)
 {
-    // A relative $XDG_DATA_HOME is invalid and is ignored, as is a relative $HOME.
-    if (environment.xdgDataHome.is_absolute())
+    // A relative $XDG_DATA_HOME is invalid and is ignored, as is a relative $HOME. These are POSIX paths,
+    // absolute when they start at the root, whatever system reads them.
+    if (environment.xdgDataHome.has_root_directory())
         return environment.xdgDataHome / XDG_FOLDER_NAME;
-    if (environment.home.is_absolute())
+    if (environment.home.has_root_directory())
         return environment.home / ".local" / "share" / XDG_FOLDER_NAME;
     return {};
 }
