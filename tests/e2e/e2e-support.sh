@@ -198,11 +198,16 @@ play_to_record() {
     game=$(wait_for_window "$MENU_TITLE" 20) || exit 1
     move_into_view "$game"
     box=$(answer_every_card "$game") || exit 1
-    # The game-over box, and the remark on a low score if there is one, until the name dialog comes.
-    for ((tries = 0; tries < 3; tries++)); do
-        close_box_with_enter "$box"
-        dialog=$(wait_for_window "$NAME_DIALOG_TITLE" 2 2>/dev/null) && break
-        box=$(wait_for_window "$GAME_BOX_TITLE" 5) || exit 1
+    # The game-over box, and the remark on a low score if there is one, each closed once it shows, until
+    # the name dialog comes.
+    dialog=
+    for ((tries = 0; tries < 200; tries++)); do
+        dialog=$(window_titled "$NAME_DIALOG_TITLE") && break
+        if box=$(window_titled "$GAME_BOX_TITLE"); then
+            close_box_with_enter "$box"
+        fi
+        app_running || fail "the program ended after the game"
+        sleep 0.1
     done
     [ -n "$dialog" ] || fail "no name dialog after the game"
     type_text "$dialog" "$name"
