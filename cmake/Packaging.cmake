@@ -12,7 +12,6 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Команда Кутерьмика")
 set(CPACK_PACKAGE_CONTACT "${KUTERMIK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trainer for a fast card-reaction game")
-set(CPACK_STRIP_FILES ON)
 
 if(NOT WIN32)
     # The paths of an installed copy are lower case: /usr/share/doc/kutermik, not the project's name.
@@ -51,6 +50,7 @@ if(NOT WIN32)
             DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
     set(CPACK_GENERATOR DEB)
+    set(CPACK_STRIP_FILES ON)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -71,6 +71,7 @@ else()
     install(FILES ${KUTERMIK_PACKAGING_DIR}/windows/kutermik.installed ${PROJECT_SOURCE_DIR}/assets/fonts/OFL.txt
             DESTINATION .)
 
+    # The .exe is linked stripped already; the installer carries it byte for byte as the zip does.
     set(CPACK_GENERATOR NSIS)
     set(CPACK_PACKAGE_FILE_NAME kutermik-${PROJECT_VERSION}-setup)
     set(CPACK_PACKAGE_INSTALL_DIRECTORY Kutermik)
@@ -85,11 +86,12 @@ else()
     set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icon/kutermik.ico)
     set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
 
-    # CPack's own installer script, made Unicode and Russian whatever the player's system language is.
+    # CPack's own installer script, made a 64-bit Unicode program like the game (64-bit Windows runs it
+    # without its 32-bit layer) and Russian whatever the player's system language is.
     file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
     string(REGEX REPLACE "!insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*\n" "" template "${template}")
     string(REPLACE ";Languages\n" ";Languages\n  !insertmacro MUI_LANGUAGE \"Russian\"\n" template "${template}")
-    string(REPLACE "; CPack install script" "Unicode true\n; CPack install script" template "${template}")
+    string(REPLACE "; CPack install script" "Target amd64-unicode\n; CPack install script" template "${template}")
     string(REPLACE "Uninstall.lnk" "Удалить Кутерьмик.lnk" template "${template}")
     string(REPLACE "\"Install Options\" \"Choose options for installing "
                    "\"Параметры установки\" \"Выберите параметры установки " template "${template}")
