@@ -52,22 +52,24 @@ click "$menu" "${PLAY_POINT[@]}"
 sleep 1
 game=$(wait_for_window "Кутерьмик!")
 box=
-for ((clicks = 0; clicks < CARDS_PER_GAME * 5 + 5 && -z "$box"; clicks++)); do
+for ((clicks = 0; clicks < CARDS_PER_GAME * 5 + 5; clicks++)); do
     token=$((clicks % 5 * 2))
     click "$game" "${TOKEN_POINTS[token]}" "${TOKEN_POINTS[token + 1]}"
     # The game reads where the pointer is when it takes the click: the pointer stays until it has.
     sleep 0.2
     box=$(window_titled "Кутерьмик")
+    [ -z "$box" ] || break
 done
 [ -n "$box" ] || fail "no game-over box after $clicks clicks"
 
 echo "== The game-over boxes, then the name dialog"
 # Each box is closed once it shows, so no key reaches the dialog meant for a box.
 dialog=
-for ((tries = 0; tries < 100 && -z "$dialog"; tries++)); do
-    [ -n "$(window_titled "Кутерьмик")" ] && press Return
+for ((tries = 0; tries < 100; tries++)); do
+    [ -z "$(window_titled "Кутерьмик")" ] || press Return
     sleep 0.3
     dialog=$(window_titled "Сохранение рекорда")
+    [ -z "$dialog" ] || break
 done
 [ -n "$dialog" ] || fail "no name dialog after the game"
 # The dialog places no keyboard focus of its own: it rests on the first tab stop, the OK button.
