@@ -1,7 +1,9 @@
 #include "records/RecordsFile.hpp"
 
 #include "assets/NumberText.hpp"
+#include "platform/PlayerFolders.hpp"
 #include "platform/RecordsStore.hpp"
+#include "records/RecordsFolder.hpp"
 
 namespace
 {
@@ -167,7 +169,11 @@ bool WriteRecordsFile(const std::u16string& text)
 {
     if (text.empty())
         return false;
-    return ReplaceFileWhole(RecordsFilePath(), EncodeRecordsFile(text));
+    // An installed copy's data folder may not exist before its first store.
+    const std::filesystem::path path = RecordsFilePath();
+    if (path.empty() || !CreateDataFolder(path.parent_path()))
+        return false;
+    return ReplaceFileWhole(path, EncodeRecordsFile(text));
 }
 
 bool LoadRecords(RecordsTable& table)
@@ -183,7 +189,12 @@ std::filesystem::path RecordsFilePath()
     std::filesystem::path executable;
     if (!ExecutablePath(executable))
         return {};
-    return executable.parent_path() / RECORDS_FILE_NAME;
+    const std::filesystem::path executableFolder = executable.parent_path();
+    const std::filesystem::path folder =
+        RecordsFolder(ThisCopyKind(executableFolder), executableFolder, ThisRecordsEnvironment());
+    if (folder.empty())
+        return {};
+    return folder / RECORDS_FILE_NAME;
 }
 
 bool SplitPath(const std::u16string& path, std::u16string& folder, std::u16string& file)

@@ -40,7 +40,8 @@ bool WriteRecordsFile(const std::u16string& text);
 // Fills an empty table from the records file; true only when it was read, verified and parsed.
 bool LoadRecords(RecordsTable& table);
 
-// The records file "KTdatabase.ktb" beside the executable; empty when the executable's path is unknown.
+// The records file "KTdatabase.ktb": beside the executable of a portable copy, in the player's data folder for
+// an installed one; empty when the executable's path or the data folder is unknown.
 std::filesystem::path RecordsFilePath();
 
 // Cuts a path at its last '\' or '/': false, outputs untouched, when it has neither.

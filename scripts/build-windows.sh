@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build: installs MinGW-w64 and Wine, builds FreeType, SFML and GoogleTest for Windows from
 # Debian's source packages into build-win/deps (once), cross-builds the game, its zip and its tests into
-# build-win, runs the tests under Wine and the end-to-end check of the .exe under Wine and Xvfb.
+# build-win, packs its installer, runs the tests under Wine and the end-to-end checks of the .exe and the
+# installer under Wine and Xvfb.
 # Quick on a second run: only what changed is built again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +21,8 @@ step() { echo "== $*"; }
 install_packages() {
     local packages=(cmake make dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
                     wine wine64 fonts-wine xvfb xauth xdotool x11-utils libgl1-mesa-dri libglx-mesa0)
+    # The installer is made with NSIS.
+    packages+=(nsis)
     local missing=() package
     for package in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -108,6 +111,16 @@ build_game() {
     cmake --build "$build" --parallel "$jobs"
 }
 
+# The installer build-win/kutermik-<version>-setup.exe, packed by CPack from the same build.
+pack_installer() {
+    step "Packing the Windows installer"
+    (cd "$build" && cpack -G NSIS > "$build/cpack.log" 2>&1) || {
+        tail -n 40 "$build/cpack.log"
+        echo "Packing the installer failed; the whole log is $build/cpack.log" >&2
+        exit 1
+    }
+}
+
 # Wine keeps its own Windows installation in the build tree; it skips the .NET and browser prompts.
 export WINEPREFIX=$build/wine WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 
@@ -139,5 +152,6 @@ install_packages
 fetch_sources
 build_dependencies
 build_game
+pack_installer
 prepare_wine
 run_tests

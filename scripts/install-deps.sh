@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and playing need; with --tests also what the tests need.
+# Installs the Debian packages that building and playing need; with --tests also what the tests need,
+# with --package what packing the Debian package needs.
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -8,6 +9,10 @@ packages=(cmake make g++ pkg-config libsfml-dev libgtk-3-dev libcanberra-gtk3-de
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev xvfb xauth xdotool x11-utils x11-xkb-utils openbox imagemagick clang libclang-rt-14-dev
                libxfixes-dev libxtst-dev libturbojpeg0-dev librsvg2-bin python3-pil python3-fonttools fonts-comfortaa)
+fi
+# Packing and checking the Debian package (scripts/package.sh); the tests pack and check it too.
+if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--package" ]; then
+    packages+=(dpkg-dev lintian desktop-file-utils appstream file)
 fi
 
 missing=()

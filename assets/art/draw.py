@@ -490,7 +490,7 @@ def draw_tokens():
 
 # ---------------------------------------------------------------- icon, font
 
-def ghost_tile(w, h):
+def ghost_tile_svg(w, h):
     size = min(w, h)
     body = ('<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="%.2f" fill="#ffd23f" stroke="#c98f00" stroke-width="%.2f"/>'
             % (size * 0.02, size * 0.02, w - size * 0.04, h - size * 0.04, size * 0.2, size * 0.04))
@@ -499,7 +499,11 @@ def ghost_tile(w, h):
         # a bolder outline keeps the small icon readable
         ghost = ghost.replace('stroke-width="6"', 'stroke-width="11"')
     body += ghost
-    return render(svg_doc(w, h, body), w, h, "icon%dx%d" % (w, h))
+    return svg_doc(w, h, body)
+
+
+def ghost_tile(w, h):
+    return render(ghost_tile_svg(w, h), w, h, "icon%dx%d" % (w, h))
 
 
 def write_ico(img, path):
@@ -531,6 +535,9 @@ def draw_icon():
     write_ico(small, os.path.join(ICON, "kutermik.ico"))
     for n in (64, 128, 256):
         ghost_tile(n, n).save(os.path.join(ICON, "kutermik-%d.png" % n), optimize=True)
+    # The scalable icon for desktops that draw icons at any size.
+    with open(os.path.join(ICON, "kutermik.svg"), "w", encoding="utf-8") as f:
+        f.write(ghost_tile_svg(256, 256) + "\n")
 
 
 def copy_font():

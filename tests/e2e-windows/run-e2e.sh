@@ -9,113 +9,16 @@ zip=$1
 probe=$2
 work=$3
 
-STEP_SECONDS=10    # the longest any one window may take to appear or go
-RUN_SECONDS=120    # the longest a program under test may run in all
-
-export LANG=C.UTF-8 # window titles are UTF-8
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "Windows on the display:" >&2
-    timeout 5 xwininfo -root -tree | grep '"' >&2 || true
-    exit 1
-}
-
-# The X window of the top-level window with exactly this title, if one is on show.
-window_titled() {
-    local id
-    for id in $(timeout 5 xwininfo -root -tree | grep -F "\"$1\": (" | awk '{print $1}'); do
-        if timeout 5 xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
-            echo "$id"
-            return
-        fi
-    done
-}
-
-wait_for_window() {
-    local deadline=$((SECONDS + STEP_SECONDS)) id
-    while [ $SECONDS -lt $deadline ]; do
-        id=$(window_titled "$1")
-        [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.2
-    done
-    fail "no window \"$1\" within $STEP_SECONDS s"
-}
-
-wait_until_gone() {
-    local deadline=$((SECONDS + STEP_SECONDS))
-    while [ $SECONDS -lt $deadline ]; do
-        [ -z "$(window_titled "$1")" ] && return
-        sleep 0.2
-    done
-    fail "window \"$1\" still there after $STEP_SECONDS s"
-}
-
-# The X window of a Wine window's client area: its one child.
-client_of() {
-    timeout 5 xwininfo -tree -id "$1" | awk '/child/ { getline; print $1; exit }'
-}
-
-# Width, height, left and top of a window on the screen.
-geometry_of() {
-    timeout 5 xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                                       /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h, x, y}'
-}
-
-expect_client_size() {
-    local size
-    size=$(geometry_of "$(client_of "$1")" | awk '{print $1 "x" $2}')
-    [ "$size" = "$2" ] || fail "window \"$3\" shows $size pixels, not $2"
-}
-
-# A left click at x, y of a window's client area.
-click() {
-    timeout 5 xdotool mousemove --sync --window "$(client_of "$1")" "$2" "$3" click 1
-}
-
-press() {
-    timeout 5 xdotool key "$1"
-}
-
-# Starts a program under Wine in the background, as <name>.pid; its exit code goes to <name>.exit once it ends.
-start_program() {
-    local name=$1
-    shift
-    (
-        set +e
-        timeout "$RUN_SECONDS" wine "$@" &
-        echo $! > "$work/$name.pid"
-        wait $!
-        echo $? > "$work/$name.exit"
-        rm -f "$work/$name.pid"
-    ) &
-}
-
-# Waits for a program started in the background to end and answers its exit code.
-exit_code_of() {
-    local deadline=$((SECONDS + STEP_SECONDS))
-    while [ $SECONDS -lt $deadline ]; do
-        [ -s "$1" ] && { cat "$1"; return; }
-        sleep 0.2
-    done
-    fail "$2 still running $STEP_SECONDS s after it should have ended"
-}
-
-# A program still running when the check ends, after a failure, is stopped.
-stop_programs() {
-    local pid_file
-    for pid_file in "$work"/*.pid; do
-        [ -e "$pid_file" ] && kill "$(cat "$pid_file")" 2> /dev/null || true
-    done
-}
-trap stop_programs EXIT
+source "$(dirname "$0")/wine-support.sh"
 
 rm -rf "$work"
 mkdir -p "$work/game"
 
 echo "== The game from its zip"
 (cd "$work/game" && cmake -E tar xf "$zip")
-[ "$(ls "$work/game")" = "kutermik.exe" ] || fail "the zip should hold kutermik.exe alone"
+[ "$(ls "$work/game" | sort | tr '\n' ' ')" = "OFL.txt README.txt kutermik.exe " ] ||
+    fail "the zip should hold kutermik.exe, README.txt and OFL.txt: $(ls "$work/game")"
+x86_64-w64-mingw32-objdump -h "$work/game/kutermik.exe" | grep -q '\.debug' && fail "the .exe carries debugging sections"
 start_program game "$work/game/kutermik.exe"
 
 menu=$(wait_for_window "Кутерьмик!")

@@ -144,3 +144,87 @@ exit_from_menu() {
     wait_for_exit 10
     [ "$APP_EXIT_CODE" -eq 0 ] || fail "exit code $APP_EXIT_CODE, expected 0"
 }
+
+# A whole game, played through the real screens by a player who does not know the answers.
+PLAY_POINT=(680 125)
+RECORDS_TO_MENU_POINT=(240 840)
+GAME_BOX_TITLE='Кутерьмик'
+NAME_DIALOG_TITLE='Сохранение рекорда'
+RECORDS_TITLE='Кутерьмик! - Pекорды'
+# The five tokens of the game window; a wrong one only costs points, so trying them in turn answers every card.
+TOKEN_POINTS=(260 440 130 280 90 440 420 440 340 280)
+CARDS_PER_GAME=25
+
+# SFML 2.5 on X11 places a new window by the screen's width, so on a wide screen its lower part can lie
+# below the bottom edge; with no window manager the window is moved to the top-left corner, where it shows whole.
+move_into_view() {
+    x xdotool windowmove --sync "$1" 0 0 > /dev/null || fail "cannot move window $1"
+}
+
+# Gives the window the keyboard focus and types the text into it.
+type_text() {
+    x xdotool windowfocus --sync "$1" || fail "cannot focus window $1"
+    x xdotool type --delay 30 "$2" || fail "cannot type $2"
+}
+
+# Clicks tokens of the game window in turn until the game-over box comes up, and prints the box's id.
+answer_every_card() {
+    local game=$1 clicks token box
+    for ((clicks = 0; clicks < CARDS_PER_GAME * 5 + 5; clicks++)); do
+        token=$((clicks % 5 * 2))
+        x xdotool mousemove --window "$game" "${TOKEN_POINTS[token]}" "${TOKEN_POINTS[token + 1]}" ||
+            fail "cannot move the pointer onto the game window"
+        sleep 0.1
+        x xdotool click 1 || fail "cannot click"
+        # The game reads where the pointer is when it takes the click: the pointer stays until it has.
+        sleep 0.1
+        # One quick look for a native box by its name (the game's own SFML windows are not found this way).
+        box=$(x xdotool search --onlyvisible --name "^$GAME_BOX_TITLE\$" 2>/dev/null | head -n 1)
+        if [ -n "$box" ]; then
+            echo "$box"
+            return 0
+        fi
+        app_running || fail "the program ended during the game"
+    done
+    fail "no game-over box after $clicks clicks"
+}
+
+# From the menu window: plays 25 cards, closes the game-over boxes, stores the result under the name,
+# and goes from the records screen back to the menu; prints the menu window's id.
+play_to_record() {
+    local menu=$1 name=$2 game box dialog records tries
+    click "$menu" "${PLAY_POINT[@]}"
+    wait_until_gone "$menu" 10
+    game=$(wait_for_window "$MENU_TITLE" 20) || exit 1
+    move_into_view "$game"
+    box=$(answer_every_card "$game") || exit 1
+    # The game-over box, and the remark on a low score if there is one, each closed once it shows, until
+    # the name dialog comes.
+    dialog=
+    for ((tries = 0; tries < 200; tries++)); do
+        dialog=$(window_titled "$NAME_DIALOG_TITLE") && break
+        if box=$(window_titled "$GAME_BOX_TITLE"); then
+            close_box_with_enter "$box"
+        fi
+        app_running || fail "the program ended after the game"
+        sleep 0.1
+    done
+    [ -n "$dialog" ] || fail "no name dialog after the game"
+    type_text "$dialog" "$name"
+    press_key "$dialog" Return
+    records=$(wait_for_window "$RECORDS_TITLE" 20) || exit 1
+    move_into_view "$records"
+    sleep 0.5
+    [ -z "$(window_titled "Ошибка 213")" ] || fail "the record was not stored"
+    click "$records" "${RECORDS_TO_MENU_POINT[@]}"
+    menu=$(wait_for_window "$MENU_TITLE" 20) || exit 1
+    move_into_view "$menu"
+    echo "$menu"
+}
+
+# Prints the records text of a records file: the magic and name|score| per record.
+records_text() {
+    perl -e 'local $/; my $data = <STDIN>; my @mask = (0x3B, 0xA9, 0xC7, 0x5E);
+             print join "", map { chr(ord(substr($data, $_, 1)) ^ $mask[$_ % 4]) } 0 .. length($data) - 1' < "$1" |
+        iconv -c -f UTF-16LE -t UTF-8 2>/dev/null
+}

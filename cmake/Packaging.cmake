@@ -1,0 +1,103 @@
+# Installing the game and packing it: `cmake --install` lays out an installed copy, CPack packs the same
+# layout as a Debian package (Linux) or an NSIS installer (Windows). The Windows zip, a portable copy,
+# is made in the main list file.
+
+set(KUTERMIK_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+set(KUTERMIK_PACKAGING_BUILD ${PROJECT_BINARY_DIR}/packaging)
+set(KUTERMIK_MAINTAINER "Команда Кутерьмика <maintainers@users.noreply.c-seed-6f092383.example>")
+set(KUTERMIK_METAINFO_ID org.example.Kutermik)
+
+set(CPACK_PACKAGE_NAME kutermik)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Команда Кутерьмика")
+set(CPACK_PACKAGE_CONTACT "${KUTERMIK_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trainer for a fast card-reaction game")
+
+if(NOT WIN32)
+    # The paths of an installed copy are lower case: /usr/share/doc/kutermik, not the project's name.
+    set(CMAKE_INSTALL_DOCDIR share/doc/kutermik CACHE PATH "Documentation folder")
+    include(GNUInstallDirs)
+
+    configure_file(${KUTERMIK_PACKAGING_DIR}/linux/${KUTERMIK_METAINFO_ID}.metainfo.xml.in
+                   ${KUTERMIK_PACKAGING_BUILD}/${KUTERMIK_METAINFO_ID}.metainfo.xml @ONLY)
+    configure_file(${KUTERMIK_PACKAGING_DIR}/debian/changelog.in ${KUTERMIK_PACKAGING_BUILD}/changelog @ONLY)
+
+    # Manual pages and changelogs are kept compressed, without a time stamp, so a rebuild is identical.
+    set(KUTERMIK_COMPRESSED "")
+    foreach(source ${KUTERMIK_PACKAGING_DIR}/linux/kutermik.6 ${KUTERMIK_PACKAGING_BUILD}/changelog)
+        get_filename_component(name ${source} NAME)
+        set(compressed ${KUTERMIK_PACKAGING_BUILD}/${name}.gz)
+        add_custom_command(OUTPUT ${compressed}
+            COMMAND sh -c "gzip -9n < \"$1\" > \"$2\"" gzip ${source} ${compressed}
+            DEPENDS ${source} VERBATIM)
+        list(APPEND KUTERMIK_COMPRESSED ${compressed})
+    endforeach()
+    add_custom_target(kutermik_compressed_documents ALL DEPENDS ${KUTERMIK_COMPRESSED})
+
+    install(TARGETS kutermik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${KUTERMIK_PACKAGING_DIR}/linux/kutermik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${KUTERMIK_PACKAGING_BUILD}/${KUTERMIK_METAINFO_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size 64 128 256)
+        install(FILES ${PROJECT_SOURCE_DIR}/assets/icon/kutermik-${size}.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME kutermik.png)
+    endforeach()
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/icon/kutermik.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    install(FILES ${KUTERMIK_PACKAGING_BUILD}/kutermik.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/assets/fonts/OFL.txt
+                  ${KUTERMIK_PACKAGING_DIR}/debian/copyright ${KUTERMIK_PACKAGING_BUILD}/changelog.gz
+            DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_STRIP_FILES ON)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION games)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # The system sounds of the boxes come from the freedesktop sound theme.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS sound-theme-freedesktop)
+    # The synopsis is the summary above; this is the long description under it.
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each card shows two of five objects (a ghost, a mouse, an armchair, a bottle
+and a book), each in one of five colours, and calls for exactly one of them:
+the player clicks that object's token as fast as possible. Fast correct
+answers score more, wrong ones cost points, and after twenty-five cards the
+ten best results are kept in a records table in the player's data folder.
+The interface is in Russian.")
+else()
+    # The installed copy: the executable, the marker that makes it keep its records in the player's data
+    # folder, and the font's licence.
+    install(TARGETS kutermik RUNTIME DESTINATION .)
+    install(FILES ${KUTERMIK_PACKAGING_DIR}/windows/kutermik.installed ${PROJECT_SOURCE_DIR}/assets/fonts/OFL.txt
+            DESTINATION .)
+
+    # The .exe is linked stripped already; the installer carries it byte for byte as the zip does.
+    set(CPACK_GENERATOR NSIS)
+    set(CPACK_PACKAGE_FILE_NAME kutermik-${PROJECT_VERSION}-setup)
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY Kutermik)
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kutermik)
+    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+    set(CPACK_NSIS_PACKAGE_NAME "Кутерьмик")
+    set(CPACK_NSIS_DISPLAY_NAME "Кутерьмик")
+    set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+    set(CPACK_PACKAGE_EXECUTABLES kutermik "Кутерьмик")
+    set(CPACK_NSIS_INSTALLED_ICON_NAME kutermik.exe)
+    set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/icon/kutermik.ico)
+    set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icon/kutermik.ico)
+    set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
+
+    # CPack's own installer script, made a 64-bit Unicode program like the game (64-bit Windows runs it
+    # without its 32-bit layer) and Russian whatever the player's system language is.
+    file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
+    string(REGEX REPLACE "!insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*\n" "" template "${template}")
+    string(REPLACE ";Languages\n" ";Languages\n  !insertmacro MUI_LANGUAGE \"Russian\"\n" template "${template}")
+    string(REPLACE "; CPack install script" "Target amd64-unicode\n; CPack install script" template "${template}")
+    string(REPLACE "Uninstall.lnk" "Удалить Кутерьмик.lnk" template "${template}")
+    string(REPLACE "\"Install Options\" \"Choose options for installing "
+                   "\"Параметры установки\" \"Выберите параметры установки " template "${template}")
+    string(REPLACE "\"Uninstall failed.\"" "\"Удалить прежнюю версию не удалось.\"" template "${template}")
+    file(WRITE ${KUTERMIK_PACKAGING_BUILD}/nsis/NSIS.template.in "${template}")
+    list(PREPEND CMAKE_MODULE_PATH ${KUTERMIK_PACKAGING_BUILD}/nsis)
+endif()
+
+include(CPack)

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, as a player uses it: a silent install (/S) puts the program into
+# Program Files with a Start-menu shortcut and an uninstaller; the installed program, started from its
+# folder, plays a whole game and stores the record in %LOCALAPPDATA%\Kutermik, not beside itself; the
+# silent uninstaller removes the program and the shortcut and leaves the player's records.
+# Usage: installer.sh <installer .exe> <the game .exe it must hold> <scratch folder>
+set -euo pipefail
+installer=$1
+game_exe=$2
+work=$3
+
+source "$(dirname "$0")/wine-support.sh"
+
+PLAY_POINT=(680 125)
+RECORDS_TO_MENU_POINT=(239 838)
+EXIT_POINT=(678 486)
+# The five tokens of the game window; a wrong one only costs points, so trying them in turn answers every card.
+TOKEN_POINTS=(260 440 130 280 90 440 420 440 340 280)
+CARDS_PER_GAME=25
+
+drive_c=${WINEPREFIX:-$HOME/.wine}/drive_c
+program_folder=$drive_c/Program\ Files/Kutermik
+data_folder=$(find "$drive_c/users" -mindepth 3 -maxdepth 3 -path '*/AppData/Local' -not -path '*/Public/*' | head -n 1)/Kutermik
+
+# The records text of a records file: each 4-byte group is XORed with the mask, then read as UTF-16.
+records_text() {
+    perl -e 'local $/; my $data = <STDIN>; my @mask = (0x3B, 0xA9, 0xC7, 0x5E);
+             print join "", map { chr(ord(substr($data, $_, 1)) ^ $mask[$_ % 4]) } 0 .. length($data) - 1' < "$1" |
+        iconv -c -f UTF-16LE -t UTF-8 2> /dev/null
+}
+
+shortcuts() {
+    find "$drive_c" -name 'Кутерьмик.lnk' 2> /dev/null
+}
+
+[ "$installer" -nt "$game_exe" ] || fail "the installer is older than the game; build it with scripts/build-windows.sh"
+rm -rf "$work" "$program_folder" "$data_folder"
+mkdir -p "$work"
+
+echo "== A silent install"
+timeout 120 wine "$installer" /S || fail "the installer ended with $?"
+for file in kutermik.exe kutermik.installed OFL.txt Uninstall.exe; do
+    [ -f "$program_folder/$file" ] || fail "no $file in $program_folder"
+done
+cmp -s "$program_folder/kutermik.exe" "$game_exe" || fail "the installed program is not the one built"
+[ -n "$(shortcuts)" ] || fail "no Start-menu shortcut"
+
+echo "== The installed program plays a whole game"
+start_program game 'C:\Program Files\Kutermik\kutermik.exe'
+menu=$(wait_for_window "Кутерьмик!")
+click "$menu" "${PLAY_POINT[@]}"
+sleep 1
+game=$(wait_for_window "Кутерьмик!")
+box=
+for ((clicks = 0; clicks < CARDS_PER_GAME * 5 + 5; clicks++)); do
+    token=$((clicks % 5 * 2))
+    click "$game" "${TOKEN_POINTS[token]}" "${TOKEN_POINTS[token + 1]}"
+    # The game reads where the pointer is when it takes the click: the pointer stays until it has.
+    sleep 0.2
+    box=$(window_titled "Кутерьмик")
+    [ -z "$box" ] || break
+done
+[ -n "$box" ] || fail "no game-over box after $clicks clicks"
+
+echo "== The game-over boxes, then the name dialog"
+# Each box is closed once it shows, so no key reaches the dialog meant for a box.
+dialog=
+for ((tries = 0; tries < 100; tries++)); do
+    [ -z "$(window_titled "Кутерьмик")" ] || press Return
+    sleep 0.3
+    dialog=$(window_titled "Сохранение рекорда")
+    [ -z "$dialog" ] || break
+done
+[ -n "$dialog" ] || fail "no name dialog after the game"
+# The dialog places no keyboard focus of its own: it rests on the first tab stop, the OK button.
+press Tab
+timeout 5 xdotool type --delay 30 "Tester"
+press Return
+records=$(wait_for_window "Кутерьмик! - Pекорды")
+[ -z "$(window_titled "Ошибка 213")" ] || fail "the record was not stored"
+click "$records" "${RECORDS_TO_MENU_POINT[@]}"
+menu=$(wait_for_window "Кутерьмик!")
+click "$menu" "${EXIT_POINT[@]}"
+code=$(exit_code_of "$work/game.exit" "the game")
+[ "$code" = 0 ] || fail "the game ended with exit code $code, not 0"
+
+echo "== The record is in %LOCALAPPDATA%\\Kutermik and nowhere else"
+[ -f "$data_folder/KTdatabase.ktb" ] || fail "no records file in $data_folder"
+found=$(find "$drive_c" -name 'KTdatabase.ktb*')
+[ "$found" = "$data_folder/KTdatabase.ktb" ] || fail "records files found: $found"
+records_text "$data_folder/KTdatabase.ktb" | grep -q '^KTRCTester|[0-9]*|' || fail "the stored table is not Tester's record"
+
+echo "== A silent uninstall removes the program and keeps the records"
+timeout 60 wine 'C:\Program Files\Kutermik\Uninstall.exe' /S || fail "the uninstaller ended with $?"
+# The uninstaller runs on from a copy of itself in the temporary folder, so the removal is waited for.
+deadline=$((SECONDS + 30))
+while [ -e "$program_folder" ] && [ $SECONDS -lt $deadline ]; do
+    sleep 0.5
+done
+[ ! -e "$program_folder" ] || fail "the program folder is still there: $(ls "$program_folder")"
+[ -z "$(shortcuts)" ] || fail "the Start-menu shortcut is still there: $(shortcuts)"
+[ -f "$data_folder/KTdatabase.ktb" ] || fail "the uninstaller removed the player's records"
+rm -rf "$data_folder"
+echo "== The installer check passed"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# cmake --install of the build into a staging folder: the program, its desktop entry, icons, metainfo,
+# manual page and documents where GNUInstallDirs puts them, and the desktop entry and metainfo valid.
+# Usage: install-layout.sh <build folder> <staging folder>
+set -uo pipefail
+build=$1
+stage=$2
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$stage"
+cmake --install "$build" --prefix "$stage/usr" > /dev/null || fail "cmake --install failed"
+
+expected=(
+    bin/kutermik
+    share/applications/kutermik.desktop
+    share/metainfo/org.example.Kutermik.metainfo.xml
+    share/icons/hicolor/64x64/apps/kutermik.png
+    share/icons/hicolor/128x128/apps/kutermik.png
+    share/icons/hicolor/256x256/apps/kutermik.png
+    share/icons/hicolor/scalable/apps/kutermik.svg
+    share/man/man6/kutermik.6.gz
+    share/doc/kutermik/README.md
+    share/doc/kutermik/OFL.txt
+    share/doc/kutermik/copyright
+    share/doc/kutermik/changelog.gz
+)
+actual=$(cd "$stage/usr" && find . -type f | sed 's|^\./||' | sort)
+[ "$actual" = "$(printf '%s\n' "${expected[@]}" | sort)" ] || fail "installed files differ:
+$(diff <(printf '%s\n' "${expected[@]}" | sort) <(echo "$actual"))"
+[ -x "$stage/usr/bin/kutermik" ] || fail "the program is not executable"
+
+# Each icon is drawn at the size its folder names.
+for size in 64 128 256; do
+    file "$stage/usr/share/icons/hicolor/${size}x${size}/apps/kutermik.png" | grep -q "$size x $size" ||
+        fail "the ${size}x${size} icon has another size"
+done
+
+desktop-file-validate "$stage/usr/share/applications/kutermik.desktop" || fail "the desktop entry is not valid"
+grep -qx 'Name=Кутерьмик' "$stage/usr/share/applications/kutermik.desktop" || fail "the desktop entry's name"
+appstreamcli validate --no-net "$stage/usr/share/metainfo/org.example.Kutermik.metainfo.xml" ||
+    fail "the metainfo is not valid"
+zcat "$stage/usr/share/man/man6/kutermik.6.gz" | MANWIDTH=80 man --warnings -l - > /dev/null 2> "$stage.man" &&
+    [ ! -s "$stage.man" ] || fail "the manual page has faults: $(cat "$stage.man")"
+rm -rf "$stage" "$stage.man"
+echo "PASS"
