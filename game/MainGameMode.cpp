@@ -3,6 +3,7 @@
 #include "assets/Assets.hpp"
 #include "assets/NumberText.hpp"
 #include "game/Deal.hpp"
+#include "game/Scoring.hpp"
 #include "platform/Clock.hpp"
 #include "records/RecordsTable.hpp"
 #include "ui/EnterNameDlg.hpp"
@@ -56,18 +57,6 @@ const sf::Vector2f POINTS_ON_OFFER_POSITION(226.f, 660.f);
 constexpr float POINTS_ON_OFFER_OUTLINE = 3.f;
 constexpr unsigned SCORE_SIZE = 77;
 const sf::Vector2f SCORE_POSITION(645.f, 690.f);
-
-// Scores are kept in thousandths of a point.
-constexpr std::uint32_t THOUSANDTHS = 1000;
-constexpr std::uint32_t FULL_AWARD = 6000;
-constexpr std::uint64_t AWARD_TIME_LIMIT = 5000; // ms; from then on an answer earns the least award
-constexpr std::uint32_t LEAST_AWARD = 1000;
-constexpr std::uint32_t PENALTY = 2500;
-constexpr std::uint32_t LOW_SCORE_LIMIT = 80; // whole points; a final score up to it earns a remark
-
-constexpr std::uint32_t POINTS_ON_OFFER_AT_START = 6;
-constexpr std::uint32_t POINTS_ON_OFFER_FLOOR = 1;
-constexpr std::uint64_t COUNTDOWN_STEP = 1000; // ms
 
 sf::Vector2f TopLeft(const PixelRect& rect)
 {
@@ -220,8 +209,7 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
         OnCorrectAnswer(result, window);
         return result;
     }
-    if (m_score >= PENALTY)
-        m_score -= PENALTY;
+    m_score = ScoreAfterPenalty(m_score);
     PlayBeep(BeepKind::Error);
     return result;
 }
@@ -235,8 +223,7 @@ void CMainGameMode::CoverCard(sf::RenderWindow* window)
 void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
 {
     const std::uint64_t now = TickCount();
-    const std::uint64_t elapsed = now - m_cardShownTick;
-    m_score += elapsed < AWARD_TIME_LIMIT ? FULL_AWARD - static_cast<std::uint32_t>(elapsed) : LEAST_AWARD;
+    m_score += AwardFor(now - m_cardShownTick);
     ++m_currentCard;
     m_pointsOnOffer = POINTS_ON_OFFER_AT_START;
     m_countdownTick = now;
@@ -254,9 +241,9 @@ void CMainGameMode::OnGameOver(int& result, sf::RenderWindow* window)
     const sf::WindowHandle owner = window->getSystemHandle();
     ShowMessageBox(owner, u"Игра окончена.", BOX_TITLE, BoxKind::Information);
 
-    // The table and the dialog know whole points only; the thousandths are dropped.
-    const std::uint32_t points = m_score / THOUSANDTHS;
-    if (points <= LOW_SCORE_LIMIT)
+    // The table and the dialog know whole points only.
+    const std::uint32_t points = WholePoints(m_score);
+    if (EarnsPoorPlayRemark(points))
         ShowMessageBox(owner, u"Ну как же Вы так плохо играете?! Что ж так мало очков?!", BOX_TITLE, BoxKind::Warning);
 
     result = MODE_RECORDS;
@@ -308,7 +295,7 @@ void CMainGameMode::Draw(sf::RenderWindow* window)
     const std::uint64_t cardsLeft = m_deal.size() - m_currentCard;
     m_txtPointsOnOffer.setString(UIntToString(m_pointsOnOffer));
     m_txtCardsLeft.setString(ToSfString(CARDS_LEFT_CAPTION + UInt64ToWString(cardsLeft)));
-    m_txtScore.setString(UIntToString(m_score / THOUSANDTHS));
+    m_txtScore.setString(UIntToString(WholePoints(m_score)));
     window->draw(m_txtCardsLeft);
     window->draw(m_txtPointsOnOffer);
     window->draw(m_txtScore);
@@ -319,14 +306,9 @@ void CMainGameMode::Draw(sf::RenderWindow* window)
 
 void CMainGameMode::StepCountdown()
 {
-    if (m_pointsOnOffer <= POINTS_ON_OFFER_FLOOR)
-        return;
-    const std::uint64_t now = TickCount();
-    if (now - m_countdownTick >= COUNTDOWN_STEP)
-    {
-        --m_pointsOnOffer;
-        m_countdownTick = now;
-    }
+    const Countdown next = ::StepCountdown({m_pointsOnOffer, m_countdownTick}, TickCount());
+    m_pointsOnOffer = next.pointsOnOffer;
+    m_countdownTick = next.lastStepTick;
 }
 
 void CMainGameMode::Deactivate()
