@@ -7,8 +7,8 @@
 #include "platform/Clock.hpp"
 #include "records/RecordsTable.hpp"
 #include "ui/EnterNameDlg.hpp"
-#include "ui/Hover.hpp"
 #include "ui/MessageBox.hpp"
+#include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
 
 #include <SFML/Window/Mouse.hpp>
@@ -97,10 +97,8 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
 {
     window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
 
-    if (!LoadPngResource(m_texBackground, BACKGROUND_PICTURE))
+    if (!LoadBackground(m_texBackground, m_sprBackground, BACKGROUND_PICTURE))
         ShowLoadError(*window, u"Ошибка загрузки фона.", u"Ошибка 6075");
-    m_texBackground.setSmooth(true);
-    m_sprBackground.setTexture(m_texBackground, true);
     SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
     SetUpButtonSprites(m_sprPause, m_sprPauseHover, m_texBackground, PAUSE_BUTTON);
 
@@ -139,8 +137,7 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
     }
     DealCards();
     m_cardShownTick = TickCount();
-    m_cursorHand.loadFromSystem(sf::Cursor::Hand);
-    m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
+    LoadPointerCursors(m_cursorHand, m_cursorArrow);
     m_countdownTick = TickCount();
 }
 
@@ -183,7 +180,7 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     if (window == nullptr || !window->isOpen())
         return MODE_NONE;
     int result = MODE_GAME;
-    if (event->type != sf::Event::MouseButtonReleased || event->mouseButton.button != sf::Mouse::Left)
+    if (!IsLeftRelease(event))
         return result;
 
     // The pointer is read again after each box: the click that closed it may have moved it.
@@ -277,12 +274,10 @@ void CMainGameMode::DrawBackground(sf::RenderWindow* window)
 void CMainGameMode::Draw(sf::RenderWindow* window)
 {
     const sf::Vector2i pointer = Pointer(*window);
-    const bool overMenu = Contains(MENU_BUTTON, pointer);
-    const bool overPause = Contains(PAUSE_BUTTON, pointer);
-    window->draw(overMenu ? m_sprMenuHover : m_sprMenu);
-    window->draw(overPause ? m_sprPauseHover : m_sprPause);
+    const bool overMenu = DrawButton(*window, m_sprMenu, m_sprMenuHover, MENU_BUTTON, pointer);
+    const bool overPause = DrawButton(*window, m_sprPause, m_sprPauseHover, PAUSE_BUTTON, pointer);
     for (std::size_t i = 0; i < m_sprTokens.size(); ++i)
-        window->draw(Contains(TOKENS[i].area, pointer) ? m_sprTokensHover[i] : m_sprTokens[i]);
+        DrawButton(*window, m_sprTokens[i], m_sprTokensHover[i], TOKENS[i].area, pointer);
 
     // After an activation that ended early there is no deal and so no card to show.
     if (!m_deal.empty())
@@ -300,7 +295,7 @@ void CMainGameMode::Draw(sf::RenderWindow* window)
     window->draw(m_txtPointsOnOffer);
     window->draw(m_txtScore);
 
-    window->setMouseCursor(overMenu || overPause ? m_cursorHand : m_cursorArrow);
+    ShowPointerCursor(*window, overMenu || overPause, m_cursorHand, m_cursorArrow);
     StepCountdown();
 }
 

@@ -1,8 +1,8 @@
 #include "menu/MenuGameMode.hpp"
 
 #include "assets/Assets.hpp"
-#include "ui/Hover.hpp"
 #include "ui/MessageBox.hpp"
+#include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
 
 #include <SFML/Window/Mouse.hpp>
@@ -33,24 +33,20 @@ void CMenuGameMode::Activate(sf::RenderWindow* window)
     window->create(MENU_WINDOW_SIZE, ToSfString(MENU_WINDOW_TITLE), sf::Style::Titlebar | sf::Style::Close);
 
     // Without its picture the menu shows an empty window rather than stopping the program.
-    LoadPngResource(m_texBackground, MENU_PICTURE);
-    m_texBackground.setSmooth(true);
-    m_sprBackground.setTexture(m_texBackground);
+    LoadBackground(m_texBackground, m_sprBackground, MENU_PICTURE);
 
     SetUpButtonSprites(m_sprPlay, m_sprPlayHover, m_texBackground, PLAY_AREA);
     SetUpButtonSprites(m_sprRecords, m_sprRecordsHover, m_texBackground, RECORDS_AREA);
     SetUpButtonSprites(m_sprExit, m_sprExitHover, m_texBackground, EXIT_AREA);
 
-    m_cursorHand.loadFromSystem(sf::Cursor::Hand);
-    m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
+    LoadPointerCursors(m_cursorHand, m_cursorArrow);
 }
 
 int CMenuGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
 {
     if (window == nullptr || !window->isOpen())
         return MODE_NONE;
-    if (event == nullptr || event->type != sf::Event::MouseButtonReleased ||
-        event->mouseButton.button != sf::Mouse::Left)
+    if (!IsLeftRelease(event))
         return MODE_MENU;
 
     // Where the pointer is now, not where the event says it was.
@@ -74,13 +70,11 @@ void CMenuGameMode::DrawBackground(sf::RenderWindow* window)
 void CMenuGameMode::Draw(sf::RenderWindow* window)
 {
     const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
-    window->draw(Contains(PLAY_AREA, pointer) ? m_sprPlayHover : m_sprPlay);
-    window->draw(Contains(RECORDS_AREA, pointer) ? m_sprRecordsHover : m_sprRecords);
-    window->draw(Contains(EXIT_AREA, pointer) ? m_sprExitHover : m_sprExit);
-
-    const bool overButton = Contains(EXIT_AREA, pointer) || Contains(PLAY_AREA, pointer) ||
-                            Contains(RECORDS_AREA, pointer) || Contains(ABOUT_AREA, pointer);
-    window->setMouseCursor(overButton ? m_cursorHand : m_cursorArrow);
+    const bool overPlay = DrawButton(*window, m_sprPlay, m_sprPlayHover, PLAY_AREA, pointer);
+    const bool overRecords = DrawButton(*window, m_sprRecords, m_sprRecordsHover, RECORDS_AREA, pointer);
+    const bool overExit = DrawButton(*window, m_sprExit, m_sprExitHover, EXIT_AREA, pointer);
+    const bool overButton = overPlay || overRecords || overExit || Contains(ABOUT_AREA, pointer);
+    ShowPointerCursor(*window, overButton, m_cursorHand, m_cursorArrow);
 }
 
 void CMenuGameMode::Deactivate()

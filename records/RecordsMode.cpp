@@ -5,8 +5,8 @@
 #include "records/BestPlayerCaption.hpp"
 #include "records/PlayerName.hpp"
 #include "records/RecordsTable.hpp"
-#include "ui/Hover.hpp"
 #include "ui/MessageBox.hpp"
+#include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
 
 #include <algorithm>
@@ -59,13 +59,11 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
 
     window->setVisible(false);
     window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
-    LoadPngResource(m_texBackground, BACKGROUND_PICTURE);
-    m_texBackground.setSmooth(true);
+    LoadBackground(m_texBackground, m_sprBackground, BACKGROUND_PICTURE);
     LoadPngResource(m_texTrophies, TROPHIES_PICTURE);
     m_texTrophies.setSmooth(true);
     window->setVisible(true);
 
-    m_sprBackground.setTexture(m_texBackground);
     SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
     m_sprTrophy.setTexture(m_texTrophies);
     m_sprTrophy.setTextureRect(GOLD_TROPHY);
@@ -97,15 +95,14 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     if (!m_records.empty())
         m_txtBestPlayer.setString(ToSfString(BestPlayerCaption(m_records.front().name)));
 
-    m_cursorHand.loadFromSystem(sf::Cursor::Hand);
-    m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
+    LoadPointerCursors(m_cursorHand, m_cursorArrow);
 }
 
 int CRecordsMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
 {
     if (window == nullptr || event == nullptr || !window->isOpen())
         return MODE_NONE;
-    if (event->type != sf::Event::MouseButtonReleased || event->mouseButton.button != sf::Mouse::Left)
+    if (!IsLeftRelease(event))
         return MODE_RECORDS;
     return Contains(MENU_BUTTON, sf::Mouse::getPosition(*window)) ? MODE_MENU : MODE_RECORDS;
 }
@@ -118,10 +115,9 @@ void CRecordsMode::DrawBackground(sf::RenderWindow* window)
 void CRecordsMode::Draw(sf::RenderWindow* window)
 {
     const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
-    const bool overMenu = Contains(MENU_BUTTON, pointer);
-    window->draw(overMenu ? m_sprMenuHover : m_sprMenu);
+    const bool overMenu = DrawButton(*window, m_sprMenu, m_sprMenuHover, MENU_BUTTON, pointer);
     DrawFollowingTrophy(window, pointer);
-    window->setMouseCursor(overMenu ? m_cursorHand : m_cursorArrow);
+    ShowPointerCursor(*window, overMenu, m_cursorHand, m_cursorArrow);
     DrawTable(window);
 }
 
