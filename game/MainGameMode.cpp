@@ -2,29 +2,26 @@
 
 #include "assets/Assets.hpp"
 #include "assets/NumberText.hpp"
+#include "assets/ResourceIds.hpp"
 #include "game/Deal.hpp"
 #include "game/Scoring.hpp"
 #include "platform/Clock.hpp"
 #include "records/RecordsTable.hpp"
 #include "ui/EnterNameDlg.hpp"
+#include "ui/Layout.hpp"
 #include "ui/MessageBox.hpp"
 #include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
+#include "ui/Titles.hpp"
 
 #include <SFML/Window/Mouse.hpp>
 
 namespace
 {
 const sf::VideoMode WINDOW_SIZE(900, 800, 32);
-const char16_t WINDOW_TITLE[] = u"Кутерьмик!";
-const char16_t BOX_TITLE[] = u"Кутерьмик";
-
-constexpr std::uint16_t BACKGROUND_PICTURE = 133;
-constexpr std::uint16_t TOKENS_PICTURE = 138;
-
 // The buttons are cut from the background picture at the place where they are drawn.
-const PixelRect MENU_BUTTON = {32, 30, 255, 92};
-const PixelRect PAUSE_BUTTON = {636, 30, 101, 92};
+const PixelRect MENU_BUTTON = Layout::GAME_MENU;
+const PixelRect PAUSE_BUTTON = Layout::GAME_PAUSE;
 
 // A token: the object it stands for, where it is clicked and drawn, and where it lies in the token picture.
 struct Token
@@ -36,11 +33,11 @@ struct Token
 
 // In the order of the object codes, so token i answers code i + 1.
 const Token TOKENS[] = {
-    {ObjectCode::Ghost, {190, 370, 140, 140}, {473, 19, 140, 140}},
-    {ObjectCode::Mouse, {60, 210, 140, 140}, {8, 175, 140, 140}},
-    {ObjectCode::Armchair, {20, 370, 140, 140}, {317, 19, 140, 140}},
-    {ObjectCode::Bottle, {350, 370, 140, 140}, {163, 19, 140, 140}},
-    {ObjectCode::Book, {270, 210, 140, 140}, {8, 19, 140, 140}},
+    {ObjectCode::Ghost, Layout::GAME_GHOST, Layout::TOKENS_GHOST},
+    {ObjectCode::Mouse, Layout::GAME_MOUSE, Layout::TOKENS_MOUSE},
+    {ObjectCode::Armchair, Layout::GAME_ARMCHAIR, Layout::TOKENS_ARMCHAIR},
+    {ObjectCode::Bottle, Layout::GAME_BOTTLE, Layout::TOKENS_BOTTLE},
+    {ObjectCode::Book, Layout::GAME_BOOK, Layout::TOKENS_BOOK},
 };
 
 const sf::Vector2f CARD_POSITION(517.f, 190.f);
@@ -97,7 +94,7 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
 {
     window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
 
-    if (!LoadBackground(m_texBackground, m_sprBackground, BACKGROUND_PICTURE))
+    if (!LoadBackground(m_texBackground, m_sprBackground, GAME_PICTURE))
         ShowLoadError(*window, u"Ошибка загрузки фона.", u"Ошибка 6075");
     SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
     SetUpButtonSprites(m_sprPause, m_sprPauseHover, m_texBackground, PAUSE_BUTTON);

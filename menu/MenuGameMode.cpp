@@ -1,23 +1,24 @@
 #include "menu/MenuGameMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/ResourceIds.hpp"
+#include "ui/Layout.hpp"
 #include "ui/MessageBox.hpp"
 #include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
+#include "ui/Titles.hpp"
 
 #include <SFML/Window/Mouse.hpp>
 
 namespace
 {
 const sf::VideoMode MENU_WINDOW_SIZE(850, 650, 32);
-const char16_t MENU_WINDOW_TITLE[] = u"Кутерьмик!";
-constexpr std::uint16_t MENU_PICTURE = 132;
 
 // The picture is drawn unscaled at (0, 0): each area is both the button in the picture and its place on screen.
-constexpr PixelRect PLAY_AREA{552, 79, 255, 92};
-constexpr PixelRect RECORDS_AREA{479, 258, 255, 93};
-constexpr PixelRect EXIT_AREA{551, 440, 255, 92};
-constexpr PixelRect ABOUT_AREA{47, 28, 70, 105}; // the book; it has no hover look
+constexpr PixelRect PLAY_AREA = Layout::MENU_PLAY;
+constexpr PixelRect RECORDS_AREA = Layout::MENU_RECORDS;
+constexpr PixelRect EXIT_AREA = Layout::MENU_EXIT;
+constexpr PixelRect ABOUT_AREA = Layout::MENU_ABOUT; // the book; it has no hover look
 
 const char16_t ABOUT_CAPTION[] = u"О проекте";
 const char16_t ABOUT_TEXT[] = u" Кутерьмик, версия 1.0.\n"
@@ -30,7 +31,7 @@ const char16_t ABOUT_TEXT[] = u" Кутерьмик, версия 1.0.\n"
 
 void CMenuGameMode::Activate(sf::RenderWindow* window)
 {
-    window->create(MENU_WINDOW_SIZE, ToSfString(MENU_WINDOW_TITLE), sf::Style::Titlebar | sf::Style::Close);
+    window->create(MENU_WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar | sf::Style::Close);
 
     // Without its picture the menu shows an empty window rather than stopping the program.
     LoadBackground(m_texBackground, m_sprBackground, MENU_PICTURE);

@@ -2,9 +2,11 @@
 
 #include "assets/Assets.hpp"
 #include "assets/NumberText.hpp"
+#include "assets/ResourceIds.hpp"
 #include "records/BestPlayerCaption.hpp"
 #include "records/PlayerName.hpp"
 #include "records/RecordsTable.hpp"
+#include "ui/Layout.hpp"
 #include "ui/MessageBox.hpp"
 #include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
@@ -14,13 +16,9 @@
 namespace
 {
 const sf::VideoMode WINDOW_SIZE(800, 933, 32);
-const char16_t WINDOW_TITLE[] = u"Кутерьмик! - Pекорды"; // the P is Latin
+const char16_t RECORDS_WINDOW_TITLE[] = u"Кутерьмик! - Pекорды"; // the P is Latin
 
-constexpr std::uint16_t BACKGROUND_PICTURE = 134;
-constexpr std::uint16_t NO_RECORDS_PICTURE = 137;
-constexpr std::uint16_t TROPHIES_PICTURE = 136;
-
-const PixelRect MENU_BUTTON = {78, 780, 323, 116};
+const PixelRect MENU_BUTTON = Layout::RECORDS_MENU;
 const PixelRect FOLLOW_AREAS[3] = {{84, 256, 635, 41}, {84, 305, 635, 41}, {84, 356, 635, 41}};
 
 const sf::IntRect GOLD_TROPHY(0, 0, 35, 45);
@@ -58,8 +56,8 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
         return;
 
     window->setVisible(false);
-    window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
-    LoadBackground(m_texBackground, m_sprBackground, BACKGROUND_PICTURE);
+    window->create(WINDOW_SIZE, ToSfString(RECORDS_WINDOW_TITLE), sf::Style::Titlebar);
+    LoadBackground(m_texBackground, m_sprBackground, RECORDS_PICTURE);
     LoadPngResource(m_texTrophies, TROPHIES_PICTURE);
     m_texTrophies.setSmooth(true);
     window->setVisible(true);
