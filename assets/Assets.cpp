@@ -1,11 +1,10 @@
 #include "assets/Assets.hpp"
 
+#include "assets/ResourceIds.hpp"
 #include "platform/ResourceData.hpp"
 
 namespace
 {
-constexpr std::uint16_t FONT_NUMBER = 135;
-
 CResourceSource* g_source = nullptr;
 
 bool FindData(const char16_t* type, std::uint16_t number, const void*& data, std::size_t& size)
@@ -37,7 +36,7 @@ bool LoadFontResource(sf::Font& font)
 {
     const void* data = nullptr;
     std::size_t size = 0;
-    if (!FindData(u"TTF", FONT_NUMBER, data, size))
+    if (!FindData(u"TTF", FONT_RESOURCE, data, size))
         return false;
     return font.loadFromMemory(data, size);
 }

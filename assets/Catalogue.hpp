@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/ResourceIds.hpp"
+
 #include <array>
 #include <cstdint>
 
@@ -13,18 +15,18 @@ struct CatalogueEntry
 };
 
 inline constexpr std::array<CatalogueEntry, 14> ASSET_CATALOGUE = {{
-    {u"PNG", 132, 850, 650},  // main menu
-    {u"PNG", 133, 900, 800},  // game screen background
-    {u"PNG", 134, 800, 1000}, // records background
-    {u"PNG", 136, 80, 80},    // gold and silver trophies
-    {u"PNG", 137, 800, 1000}, // records background without records
-    {u"PNG", 138, 620, 321},  // the five object tokens
-    {u"JPG", 139, 900, 1251}, // card sheets, nine cards each
-    {u"JPG", 140, 900, 1251},
-    {u"JPG", 141, 900, 1251},
-    {u"JPG", 142, 900, 1251},
-    {u"JPG", 143, 900, 1251},
-    {u"JPG", 144, 900, 1251},
-    {u"JPG", 145, 900, 838},  // the last six cards
-    {u"TTF", 135, 0, 0},      // the text font
+    {u"PNG", MENU_PICTURE, 850, 650},        // main menu
+    {u"PNG", GAME_PICTURE, 900, 800},        // game screen background
+    {u"PNG", RECORDS_PICTURE, 800, 1000},    // records background
+    {u"PNG", TROPHIES_PICTURE, 80, 80},      // gold and silver trophies
+    {u"PNG", NO_RECORDS_PICTURE, 800, 1000}, // records background without records
+    {u"PNG", TOKENS_PICTURE, 620, 321},      // the five object tokens
+    {u"JPG", CARD_SHEET_1, 900, 1251},       // card sheets, nine cards each
+    {u"JPG", CARD_SHEET_2, 900, 1251},
+    {u"JPG", CARD_SHEET_3, 900, 1251},
+    {u"JPG", CARD_SHEET_4, 900, 1251},
+    {u"JPG", CARD_SHEET_5, 900, 1251},
+    {u"JPG", CARD_SHEET_6, 900, 1251},
+    {u"JPG", CARD_SHEET_7, 900, 838},        // the last six cards
+    {u"TTF", FONT_RESOURCE, 0, 0},           // the text font
 }};

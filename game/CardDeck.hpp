@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/ResourceIds.hpp"
+
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
@@ -39,13 +41,13 @@ struct CardSheet
 constexpr int SHEET_COUNT = 7;
 
 inline constexpr std::array<CardSheet, SHEET_COUNT> CARD_SHEETS = {{
-    {139, 0, 8},
-    {140, 9, 17},
-    {141, 18, 26},
-    {142, 27, 35},
-    {143, 36, 44},
-    {144, 45, 53},
-    {145, 54, 59},
+    {CARD_SHEET_1, 0, 8},
+    {CARD_SHEET_2, 9, 17},
+    {CARD_SHEET_3, 18, 26},
+    {CARD_SHEET_4, 27, 35},
+    {CARD_SHEET_5, 36, 44},
+    {CARD_SHEET_6, 45, 53},
+    {CARD_SHEET_7, 54, 59},
 }};
 
 // Where a card is cut from: its sheet's index in CARD_SHEETS and the card's rectangle on that sheet.

@@ -3,28 +3,26 @@
 #include "assets/Assets.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "assets/NumberText.hpp"
+#include "assets/ResourceIds.hpp"
 #include "game/Deal.hpp"
+#include "game/Scoring.hpp"
 #include "platform/Clock.hpp"
 #include "records/RecordsTable.hpp"
 #include "ui/EnterNameDlg.hpp"
-#include "ui/Hover.hpp"
+#include "ui/Layout.hpp"
 #include "ui/MessageBox.hpp"
+#include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
+#include "ui/Titles.hpp"
 
 #include <SFML/Window/Mouse.hpp>
 
 namespace
 {
 const sf::VideoMode WINDOW_SIZE(900, 800, 32);
-const char16_t WINDOW_TITLE[] = u"Кутерьмик!";
-const char16_t BOX_TITLE[] = u"Кутерьмик";
-
-constexpr std::uint16_t BACKGROUND_PICTURE = 133;
-constexpr std::uint16_t TOKENS_PICTURE = 138;
-
 // The buttons are cut from the background picture at the place where they are drawn.
-const PixelRect MENU_BUTTON = {32, 30, 255, 92};
-const PixelRect PAUSE_BUTTON = {636, 30, 101, 92};
+const PixelRect MENU_BUTTON = Layout::GAME_MENU;
+const PixelRect PAUSE_BUTTON = Layout::GAME_PAUSE;
 
 // A token: the object it stands for, where it is clicked and drawn, and where it lies in the token picture.
 struct Token
@@ -36,11 +34,11 @@ struct Token
 
 // In the order of the object codes, so token i answers code i + 1.
 const Token TOKENS[] = {
-    {ObjectCode::Ghost, {190, 370, 140, 140}, {473, 19, 140, 140}},
-    {ObjectCode::Mouse, {60, 210, 140, 140}, {8, 175, 140, 140}},
-    {ObjectCode::Armchair, {20, 370, 140, 140}, {317, 19, 140, 140}},
-    {ObjectCode::Bottle, {350, 370, 140, 140}, {163, 19, 140, 140}},
-    {ObjectCode::Book, {270, 210, 140, 140}, {8, 19, 140, 140}},
+    {ObjectCode::Ghost, Layout::GAME_GHOST, Layout::TOKENS_GHOST},
+    {ObjectCode::Mouse, Layout::GAME_MOUSE, Layout::TOKENS_MOUSE},
+    {ObjectCode::Armchair, Layout::GAME_ARMCHAIR, Layout::TOKENS_ARMCHAIR},
+    {ObjectCode::Bottle, Layout::GAME_BOTTLE, Layout::TOKENS_BOTTLE},
+    {ObjectCode::Book, Layout::GAME_BOOK, Layout::TOKENS_BOOK},
 };
 
 const sf::Vector2f CARD_POSITION(517.f, 190.f);
@@ -57,18 +55,6 @@ const sf::Vector2f POINTS_ON_OFFER_POSITION(226.f, 660.f);
 constexpr float POINTS_ON_OFFER_OUTLINE = 3.f;
 constexpr unsigned SCORE_SIZE = 77;
 const sf::Vector2f SCORE_POSITION(645.f, 690.f);
-
-// Scores are kept in thousandths of a point.
-constexpr std::uint32_t THOUSANDTHS = 1000;
-constexpr std::uint32_t FULL_AWARD = 6000;
-constexpr std::uint64_t AWARD_TIME_LIMIT = 5000; // ms; from then on an answer earns the least award
-constexpr std::uint32_t LEAST_AWARD = 1000;
-constexpr std::uint32_t PENALTY = 2500;
-constexpr std::uint32_t LOW_SCORE_LIMIT = 80; // whole points; a final score up to it earns a remark
-
-constexpr std::uint32_t POINTS_ON_OFFER_AT_START = 6;
-constexpr std::uint32_t POINTS_ON_OFFER_FLOOR = 1;
-constexpr std::uint64_t COUNTDOWN_STEP = 1000; // ms
 
 sf::Vector2f TopLeft(const PixelRect& rect)
 {
@@ -110,10 +96,8 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
     window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
     PlaceWindow(*window);
 
-    if (!LoadPngResource(m_texBackground, BACKGROUND_PICTURE))
+    if (!LoadBackground(m_texBackground, m_sprBackground, GAME_PICTURE))
         ShowLoadError(*window, u"Ошибка загрузки фона.", u"Ошибка 6075");
-    m_texBackground.setSmooth(true);
-    m_sprBackground.setTexture(m_texBackground, true);
     SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
     SetUpButtonSprites(m_sprPause, m_sprPauseHover, m_texBackground, PAUSE_BUTTON);
 
@@ -152,8 +136,7 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
     }
     DealCards();
     m_cardShownTick = TickCount();
-    m_cursorHand.loadFromSystem(sf::Cursor::Hand);
-    m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
+    LoadPointerCursors(m_cursorHand, m_cursorArrow);
     m_countdownTick = TickCount();
 }
 
@@ -196,7 +179,7 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     if (window == nullptr || !window->isOpen())
         return MODE_NONE;
     int result = MODE_GAME;
-    if (event->type != sf::Event::MouseButtonReleased || event->mouseButton.button != sf::Mouse::Left)
+    if (!IsLeftRelease(event))
         return result;
 
     // A release that opened a box is the player's answer to the box, never to the card: wherever the
@@ -224,8 +207,7 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
         OnCorrectAnswer(result, window);
         return result;
     }
-    if (m_score >= PENALTY)
-        m_score -= PENALTY;
+    m_score = ScoreAfterPenalty(m_score);
     PlayBeep(BeepKind::Error);
     return result;
 }
@@ -239,8 +221,7 @@ void CMainGameMode::CoverCard(sf::RenderWindow* window)
 void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
 {
     const std::uint64_t now = TickCount();
-    const std::uint64_t elapsed = now - m_cardShownTick;
-    m_score += elapsed < AWARD_TIME_LIMIT ? FULL_AWARD - static_cast<std::uint32_t>(elapsed) : LEAST_AWARD;
+    m_score += AwardFor(now - m_cardShownTick);
     ++m_currentCard;
     m_pointsOnOffer = POINTS_ON_OFFER_AT_START;
     m_countdownTick = now;
@@ -258,9 +239,9 @@ void CMainGameMode::OnGameOver(int& result, sf::RenderWindow* window)
     const sf::WindowHandle owner = window->getSystemHandle();
     ShowMessageBox(owner, u"Игра окончена.", BOX_TITLE, BoxKind::Information);
 
-    // The table and the dialog know whole points only; the thousandths are dropped.
-    const std::uint32_t points = m_score / THOUSANDTHS;
-    if (points <= LOW_SCORE_LIMIT)
+    // The table and the dialog know whole points only.
+    const std::uint32_t points = WholePoints(m_score);
+    if (EarnsPoorPlayRemark(points))
         ShowMessageBox(owner, u"Ну как же Вы так плохо играете?! Что ж так мало очков?!", BOX_TITLE, BoxKind::Warning);
 
     result = MODE_RECORDS;
@@ -294,12 +275,10 @@ void CMainGameMode::DrawBackground(sf::RenderWindow* window)
 void CMainGameMode::Draw(sf::RenderWindow* window)
 {
     const sf::Vector2i pointer = Pointer(*window);
-    const bool overMenu = Contains(MENU_BUTTON, pointer);
-    const bool overPause = Contains(PAUSE_BUTTON, pointer);
-    window->draw(overMenu ? m_sprMenuHover : m_sprMenu);
-    window->draw(overPause ? m_sprPauseHover : m_sprPause);
+    const bool overMenu = DrawButton(*window, m_sprMenu, m_sprMenuHover, MENU_BUTTON, pointer);
+    const bool overPause = DrawButton(*window, m_sprPause, m_sprPauseHover, PAUSE_BUTTON, pointer);
     for (std::size_t i = 0; i < m_sprTokens.size(); ++i)
-        window->draw(Contains(TOKENS[i].area, pointer) ? m_sprTokensHover[i] : m_sprTokens[i]);
+        DrawButton(*window, m_sprTokens[i], m_sprTokensHover[i], TOKENS[i].area, pointer);
 
     // After an activation that ended early there is no deal and so no card to show.
     if (!m_deal.empty())
@@ -312,25 +291,20 @@ void CMainGameMode::Draw(sf::RenderWindow* window)
     const std::uint64_t cardsLeft = m_deal.size() - m_currentCard;
     m_txtPointsOnOffer.setString(UIntToString(m_pointsOnOffer));
     m_txtCardsLeft.setString(ToSfString(CARDS_LEFT_CAPTION + UInt64ToWString(cardsLeft)));
-    m_txtScore.setString(UIntToString(m_score / THOUSANDTHS));
+    m_txtScore.setString(UIntToString(WholePoints(m_score)));
     window->draw(m_txtCardsLeft);
     window->draw(m_txtPointsOnOffer);
     window->draw(m_txtScore);
 
-    window->setMouseCursor(overMenu || overPause ? m_cursorHand : m_cursorArrow);
+    ShowPointerCursor(*window, overMenu || overPause, m_cursorHand, m_cursorArrow);
     StepCountdown();
 }
 
 void CMainGameMode::StepCountdown()
 {
-    if (m_pointsOnOffer <= POINTS_ON_OFFER_FLOOR)
-        return;
-    const std::uint64_t now = TickCount();
-    if (now - m_countdownTick >= COUNTDOWN_STEP)
-    {
-        --m_pointsOnOffer;
-        m_countdownTick = now;
-    }
+    const Countdown next = ::StepCountdown({m_pointsOnOffer, m_countdownTick}, TickCount());
+    m_pointsOnOffer = next.pointsOnOffer;
+    m_countdownTick = next.lastStepTick;
 }
 
 void CMainGameMode::Deactivate()

@@ -1,24 +1,25 @@
 #include "menu/MenuGameMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/ResourceIds.hpp"
 #include "platform/ProgramWindow.hpp"
-#include "ui/Hover.hpp"
+#include "ui/Layout.hpp"
 #include "ui/MessageBox.hpp"
+#include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
+#include "ui/Titles.hpp"
 
 #include <SFML/Window/Mouse.hpp>
 
 namespace
 {
 const sf::VideoMode MENU_WINDOW_SIZE(850, 650, 32);
-const char16_t MENU_WINDOW_TITLE[] = u"Кутерьмик!";
-constexpr std::uint16_t MENU_PICTURE = 132;
 
 // The picture is drawn unscaled at (0, 0): each area is both the button in the picture and its place on screen.
-constexpr PixelRect PLAY_AREA{552, 79, 255, 92};
-constexpr PixelRect RECORDS_AREA{479, 258, 255, 93};
-constexpr PixelRect EXIT_AREA{551, 440, 255, 92};
-constexpr PixelRect ABOUT_AREA{47, 28, 70, 105}; // the book; it has no hover look
+constexpr PixelRect PLAY_AREA = Layout::MENU_PLAY;
+constexpr PixelRect RECORDS_AREA = Layout::MENU_RECORDS;
+constexpr PixelRect EXIT_AREA = Layout::MENU_EXIT;
+constexpr PixelRect ABOUT_AREA = Layout::MENU_ABOUT; // the book; it has no hover look
 
 const char16_t ABOUT_CAPTION[] = u"О проекте";
 const char16_t ABOUT_TEXT[] = u" Кутерьмик, версия 1.0.\n"
@@ -31,28 +32,24 @@ const char16_t ABOUT_TEXT[] = u" Кутерьмик, версия 1.0.\n"
 
 void CMenuGameMode::Activate(sf::RenderWindow* window)
 {
-    window->create(MENU_WINDOW_SIZE, ToSfString(MENU_WINDOW_TITLE), sf::Style::Titlebar | sf::Style::Close);
+    window->create(MENU_WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar | sf::Style::Close);
     PlaceWindow(*window);
 
     // Without its picture the menu shows an empty window rather than stopping the program.
-    LoadPngResource(m_texBackground, MENU_PICTURE);
-    m_texBackground.setSmooth(true);
-    m_sprBackground.setTexture(m_texBackground);
+    LoadBackground(m_texBackground, m_sprBackground, MENU_PICTURE);
 
     SetUpButtonSprites(m_sprPlay, m_sprPlayHover, m_texBackground, PLAY_AREA);
     SetUpButtonSprites(m_sprRecords, m_sprRecordsHover, m_texBackground, RECORDS_AREA);
     SetUpButtonSprites(m_sprExit, m_sprExitHover, m_texBackground, EXIT_AREA);
 
-    m_cursorHand.loadFromSystem(sf::Cursor::Hand);
-    m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
+    LoadPointerCursors(m_cursorHand, m_cursorArrow);
 }
 
 int CMenuGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
 {
     if (window == nullptr || !window->isOpen())
         return MODE_NONE;
-    if (event == nullptr || event->type != sf::Event::MouseButtonReleased ||
-        event->mouseButton.button != sf::Mouse::Left)
+    if (!IsLeftRelease(event))
         return MODE_MENU;
 
     // Where the pointer is now, not where the event says it was.
@@ -76,13 +73,11 @@ void CMenuGameMode::DrawBackground(sf::RenderWindow* window)
 void CMenuGameMode::Draw(sf::RenderWindow* window)
 {
     const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
-    window->draw(Contains(PLAY_AREA, pointer) ? m_sprPlayHover : m_sprPlay);
-    window->draw(Contains(RECORDS_AREA, pointer) ? m_sprRecordsHover : m_sprRecords);
-    window->draw(Contains(EXIT_AREA, pointer) ? m_sprExitHover : m_sprExit);
-
-    const bool overButton = Contains(EXIT_AREA, pointer) || Contains(PLAY_AREA, pointer) ||
-                            Contains(RECORDS_AREA, pointer) || Contains(ABOUT_AREA, pointer);
-    window->setMouseCursor(overButton ? m_cursorHand : m_cursorArrow);
+    const bool overPlay = DrawButton(*window, m_sprPlay, m_sprPlayHover, PLAY_AREA, pointer);
+    const bool overRecords = DrawButton(*window, m_sprRecords, m_sprRecordsHover, RECORDS_AREA, pointer);
+    const bool overExit = DrawButton(*window, m_sprExit, m_sprExitHover, EXIT_AREA, pointer);
+    const bool overButton = overPlay || overRecords || overExit || Contains(ABOUT_AREA, pointer);
+    ShowPointerCursor(*window, overButton, m_cursorHand, m_cursorArrow);
 }
 
 void CMenuGameMode::Deactivate()

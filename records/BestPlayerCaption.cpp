@@ -1,15 +1,12 @@
 #include "records/BestPlayerCaption.hpp"
 
+#include "records/Utf16Units.hpp"
+
 namespace
 {
 constexpr std::size_t CAPTION_NAME_UNITS = 6;
 constexpr char16_t ELLIPSIS = u'\u2026';
 const std::u16string REPLACED_ENDINGS = u" ,./:;?\\";
-
-bool IsHighSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
 }
 
 std::u16string BestPlayerCaption(const std::u16string& name)

@@ -1,11 +1,10 @@
 #include "records/PlayerName.hpp"
 
+#include "records/Utf16Units.hpp"
+
 namespace
 {
 constexpr char16_t DEFAULT_NAME[] = u"Игрок";
-
-// Longest stored name, in UTF-16 code units.
-constexpr std::size_t MAX_NAME_UNITS = 17;
 
 enum class Match
 {
@@ -40,11 +39,6 @@ bool Matches(const std::u16string& name, const Alias& alias)
 {
     return alias.match == Match::WholeName ? name == alias.pattern
                                            : name.find(alias.pattern) != std::u16string::npos;
-}
-
-bool IsHighSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
 }
 }
 

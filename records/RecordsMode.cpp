@@ -1,14 +1,16 @@
 #include "records/RecordsMode.hpp"
 
 #include "assets/Assets.hpp"
-#include "platform/ProgramWindow.hpp"
 #include "assets/NumberText.hpp"
+#include "assets/ResourceIds.hpp"
+#include "platform/ProgramWindow.hpp"
 #include "records/BestPlayerCaption.hpp"
 #include "records/DisplayName.hpp"
 #include "records/PlayerName.hpp"
 #include "records/RecordsTable.hpp"
-#include "ui/Hover.hpp"
+#include "ui/Layout.hpp"
 #include "ui/MessageBox.hpp"
+#include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
 
 #include <algorithm>
@@ -16,13 +18,9 @@
 namespace
 {
 const sf::VideoMode WINDOW_SIZE(800, 933, 32);
-const char16_t WINDOW_TITLE[] = u"Кутерьмик! - Pекорды"; // the P is Latin
+const char16_t RECORDS_WINDOW_TITLE[] = u"Кутерьмик! - Pекорды"; // the P is Latin
 
-constexpr std::uint16_t BACKGROUND_PICTURE = 134;
-constexpr std::uint16_t NO_RECORDS_PICTURE = 137;
-constexpr std::uint16_t TROPHIES_PICTURE = 136;
-
-const PixelRect MENU_BUTTON = {78, 780, 323, 116};
+const PixelRect MENU_BUTTON = Layout::RECORDS_MENU;
 const PixelRect FOLLOW_AREAS[3] = {{84, 256, 635, 41}, {84, 305, 635, 41}, {84, 356, 635, 41}};
 
 const sf::IntRect GOLD_TROPHY(0, 0, 35, 45);
@@ -64,15 +62,13 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
         return;
 
     window->setVisible(false);
-    window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
+    window->create(WINDOW_SIZE, ToSfString(RECORDS_WINDOW_TITLE), sf::Style::Titlebar);
     PlaceWindow(*window);
-    LoadPngResource(m_texBackground, BACKGROUND_PICTURE);
-    m_texBackground.setSmooth(true);
+    LoadBackground(m_texBackground, m_sprBackground, RECORDS_PICTURE);
     LoadPngResource(m_texTrophies, TROPHIES_PICTURE);
     m_texTrophies.setSmooth(true);
     window->setVisible(true);
 
-    m_sprBackground.setTexture(m_texBackground);
     SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
     m_sprTrophy.setTexture(m_texTrophies);
     m_sprTrophy.setTextureRect(GOLD_TROPHY);
@@ -110,15 +106,14 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
         FitWidth(m_txtBestPlayer, CAPTION_ROOM);
     }
 
-    m_cursorHand.loadFromSystem(sf::Cursor::Hand);
-    m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
+    LoadPointerCursors(m_cursorHand, m_cursorArrow);
 }
 
 int CRecordsMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
 {
     if (window == nullptr || event == nullptr || !window->isOpen())
         return MODE_NONE;
-    if (event->type != sf::Event::MouseButtonReleased || event->mouseButton.button != sf::Mouse::Left)
+    if (!IsLeftRelease(event))
         return MODE_RECORDS;
     return Contains(MENU_BUTTON, sf::Mouse::getPosition(*window)) ? MODE_MENU : MODE_RECORDS;
 }
@@ -131,10 +126,9 @@ void CRecordsMode::DrawBackground(sf::RenderWindow* window)
 void CRecordsMode::Draw(sf::RenderWindow* window)
 {
     const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
-    const bool overMenu = Contains(MENU_BUTTON, pointer);
-    window->draw(overMenu ? m_sprMenuHover : m_sprMenu);
+    const bool overMenu = DrawButton(*window, m_sprMenu, m_sprMenuHover, MENU_BUTTON, pointer);
     DrawFollowingTrophy(window, pointer);
-    window->setMouseCursor(overMenu ? m_cursorHand : m_cursorArrow);
+    ShowPointerCursor(*window, overMenu, m_cursorHand, m_cursorArrow);
     DrawTable(window);
 }
 

@@ -15,15 +15,30 @@ void SortRecords(RecordsTable& table)
                      [](const Record& left, const Record& right) { return left.score > right.score; });
 }
 
+bool Qualifies(const RecordsTable& table, std::uint32_t score)
+{
+    if (table.size() < TABLE_SIZE)
+        return true;
+    RecordsTable sorted = table;
+    SortRecords(sorted);
+    return score > sorted[TABLE_SIZE - 1].score;
+}
+
+void InsertRecord(RecordsTable& table, const Record& record)
+{
+    table.push_back(record);
+    SortRecords(table);
+    if (table.size() > TABLE_SIZE)
+        table.resize(TABLE_SIZE);
+}
+
 bool QualifiesForRecords(std::uint32_t score)
 {
+    // A file that cannot be read in full leaves room for any score.
     RecordsTable table;
     if (!LoadRecords(table))
         return true;
-    SortRecords(table);
-    if (table.size() < TABLE_SIZE)
-        return true;
-    return score > table[TABLE_SIZE - 1].score;
+    return Qualifies(table, score);
 }
 
 bool AddRecord(const std::u16string& name, std::uint32_t score)
@@ -33,9 +48,6 @@ bool AddRecord(const std::u16string& name, std::uint32_t score)
     // A damaged file still gives up the records read before the damage; the new table replaces it.
     RecordsTable table;
     LoadRecords(table);
-    table.push_back(Record{score, name});
-    SortRecords(table);
-    if (table.size() > TABLE_SIZE)
-        table.resize(TABLE_SIZE);
+    InsertRecord(table, Record{score, name});
     return WriteRecordsFile(FormatRecordsText(table));
 }

@@ -5,6 +5,12 @@
 // Sorts by descending score; records of equal score keep their order.
 void SortRecords(RecordsTable& table);
 
+// Whether a new result with this score would enter the top ten of the table, which need not be sorted.
+bool Qualifies(const RecordsTable& table, std::uint32_t score);
+
+// Adds a new result to the table and keeps the ten best, sorted; it ranks after stored results of equal score.
+void InsertRecord(RecordsTable& table, const Record& record);
+
 // Whether a new result with this score would enter the stored top ten.
 bool QualifiesForRecords(std::uint32_t score);
 

@@ -18,19 +18,13 @@ sudo=()
 
 step() { echo "== $*"; }
 
+# shellcheck source=scripts/packages.sh
+source "$root/scripts/packages.sh"
+
 install_packages() {
-    local packages=(cmake make dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
-                    wine wine64 fonts-wine xvfb xauth xdotool x11-utils libgl1-mesa-dri libglx-mesa0)
     # The installer is made with NSIS.
-    packages+=(nsis)
-    local missing=() package
-    for package in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return
-    step "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    install_missing_packages cmake make dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools googletest \
+        wine wine64 fonts-wine xvfb xauth xdotool x11-utils libgl1-mesa-dri libglx-mesa0 nsis
 }
 
 # Debian 12 lists its archives in deb822 form; older setups in the one-line sources.list. Debian's own

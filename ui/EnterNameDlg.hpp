@@ -1,15 +1,14 @@
 #pragma once
 
+#include "assets/ResourceIds.hpp"
+#include "records/PlayerName.hpp"
+
 #include <SFML/Window/WindowHandle.hpp>
 
 #include <string>
 
-// Controls of the name dialog.
-constexpr int IDC_NAME_EDIT = 1003;
-constexpr int IDC_SCORE_TEXT = 1004;
-
-// The longest name the edit field takes, in UTF-16 units.
-constexpr int NAME_EDIT_LIMIT = 17;
+// The longest name the edit field takes, in UTF-16 units: the longest name stored.
+constexpr int NAME_EDIT_LIMIT = static_cast<int>(MAX_NAME_UNITS);
 
 // Results of a run of the dialog.
 constexpr int NAME_ACCEPTED = 1;

@@ -2,7 +2,8 @@
 """Draws every picture of the game from the sources in this folder.
 
 Sources: objects/*.svg (the five objects, painted in currentColor), cards.csv
-(the card table), and the scene layouts written below.  Output goes to
+(the card table), layout.csv (the rectangles of the buttons and tokens, which
+the screens read too), and the scene layouts written below.  Output goes to
 assets/data (catalogue files) and assets/icon, or to data/ and icon/ inside
 the folder given as the one argument.  The same sources always give the same
 files: card layouts come from a generator seeded by the card number.
@@ -89,6 +90,24 @@ def read_cards():
     if clauses != {1: 20, 2: 40} or set(per_object.values()) != {12}:
         fail("card table totals are off: %s %s" % (clauses, per_object))
     return rows
+
+
+# ---------------------------------------------------------------- layout
+
+def read_layout():
+    """The rectangles of layout.csv as {(picture, name): (left, top, width, height)}."""
+    with open(os.path.join(HERE, "layout.csv"), newline="") as f:
+        rows = list(csv.DictReader(f))
+    rects = {}
+    for r in rows:
+        key = (r["picture"], r["name"])
+        if key in rects:
+            fail("layout.csv lists %s %s twice" % key)
+        rects[key] = tuple(int(r[k]) for k in ("left", "top", "width", "height"))
+    return rects
+
+
+LAYOUT = read_layout()
 
 
 # ---------------------------------------------------------------- objects
@@ -328,8 +347,8 @@ def draw_sheets(cards, boxes):
 
 def draw_menu():
     w, h = 850, 650
-    play, records, leave = (552, 79, 255, 92), (479, 258, 255, 93), (551, 440, 255, 92)
-    about = (47, 28, 70, 105)
+    play, records, leave = LAYOUT["menu", "play"], LAYOUT["menu", "records"], LAYOUT["menu", "exit"]
+    about = LAYOUT["menu", "about"]
     defs = COMMON_DEFS + """
 <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#173a8c"/><stop offset="1" stop-color="#3c82de"/></linearGradient>"""
@@ -388,9 +407,10 @@ def draw_game():
         b.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#fff" opacity="0.45"/>' % (x, y, rng.uniform(3, 9)))
     # top band with the two buttons
     b.append('<path d="M 0 0 L 900 0 L 900 140 C 760 162 620 150 450 142 C 280 134 140 160 0 146 Z" fill="url(#band)"/>')
-    b.append(scatter_stars(rng, w, 130, 14, [(32, 30, 255, 92), (636, 30, 101, 92)], 3, 7))
-    b.append(button(32, 30, 255, 92, "В МЕНЮ", 40))
-    b.append(pause_button(636, 30, 101, 92))
+    menu, pause = LAYOUT["game", "menu"], LAYOUT["game", "pause"]
+    b.append(scatter_stars(rng, w, 130, 14, [menu, pause], 3, 7))
+    b.append(button(*menu, "В МЕНЮ", 40))
+    b.append(pause_button(*pause))
     # calm panel under the tokens
     b.append('<rect x="8" y="196" width="482" height="328" rx="26" fill="#ffffff" fill-opacity="0.55" '
              'stroke="#ffffff" stroke-width="3"/>')
@@ -462,7 +482,7 @@ def draw_records(empty):
     b.append(text(337, 239, "ИМЯ", 30, NAVY, stroke=NAVY, sw=0.8))
     b.append(text(620, 239, "ОЧКИ", 30, NAVY, stroke=NAVY, sw=0.8))
     # button and the best player's line
-    b.append(button(78, 780, 323, 116, "в меню", 48))
+    b.append(button(*LAYOUT["records", "menu"], "в меню", 48))
     b.append(text(412, 812, "лучший игрок", 30, NAVY, anchor="start", stroke=NAVY, sw=0.6))
     b.append(text(411, 860, "в Кутерьмик:", 23.5, NAVY, anchor="start", stroke=NAVY, sw=0.5))
     b.append('<path d="M 586 879 L 782 879" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % NAVY)
@@ -479,12 +499,13 @@ def draw_trophies():
 
 
 def draw_tokens():
-    places = {"book": (8, 19), "bottle": (163, 19), "armchair": (317, 19), "ghost": (473, 19), "mouse": (8, 175)}
     b = []
-    for name, (x, y) in places.items():
-        b.append('<rect x="%d" y="%d" width="140" height="140" rx="34" fill="url(#glow)"/>' % (x, y))
-        b.append('<circle cx="%d" cy="%d" r="55" fill="#ffffff" opacity="0.55"/>' % (x + 70, y + 70))
-        b.append(obj(name, OWN_COLOUR[name], x + 70, y + 70, 118))
+    for name in ("book", "bottle", "armchair", "ghost", "mouse"):
+        x, y, tw, th = LAYOUT["tokens", name]
+        cx, cy = x + tw // 2, y + th // 2
+        b.append('<rect x="%d" y="%d" width="%d" height="%d" rx="34" fill="url(#glow)"/>' % (x, y, tw, th))
+        b.append('<circle cx="%d" cy="%d" r="55" fill="#ffffff" opacity="0.55"/>' % (cx, cy))
+        b.append(obj(name, OWN_COLOUR[name], cx, cy, 118))
     save_png(render(svg_doc(620, 321, "".join(b), COMMON_DEFS), 620, 321, "tokens"), "PNG138.png", alpha=True)
 
 

@@ -1,16 +1,11 @@
 #include "platform/ProgramWindow.hpp"
 
+#include "assets/ResourceIds.hpp"
 #include "platform/Placement.hpp"
 #include "platform/ResourceData.hpp"
 #include "platform/linux/XDesktop.hpp"
 
 #include <SFML/Graphics/Image.hpp>
-
-namespace
-{
-// The icon is linked in beside the catalogue, under the number of the Windows icon group.
-constexpr std::uint16_t ICON_NUMBER = 107;
-}
 
 void PlaceWindow(sf::RenderWindow& window)
 {
@@ -37,7 +32,8 @@ void ShowProgramIcon(sf::RenderWindow& window)
         sf::Image image;
         const void* data = nullptr;
         std::size_t size = 0;
-        if (FindResourceData(u"ICON", ICON_NUMBER, data, size))
+        // The icon is linked in beside the catalogue, under the number of the Windows icon group.
+        if (FindResourceData(u"ICON", IDI_KUTERMIK, data, size))
             image.loadFromMemory(data, size);
         return image;
     }();

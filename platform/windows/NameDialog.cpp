@@ -2,7 +2,7 @@
 
 #include "platform/Placement.hpp"
 #include "platform/windows/ModalInput.hpp"
-#include "platform/windows/ResourceIds.hpp"
+#include "assets/ResourceIds.hpp"
 #include "platform/windows/WideText.hpp"
 #include "platform/windows/WindowRects.hpp"
 #include "ui/PlayerNameCheck.hpp"

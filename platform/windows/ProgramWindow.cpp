@@ -1,7 +1,7 @@
 #include "platform/ProgramWindow.hpp"
 
+#include "assets/ResourceIds.hpp"
 #include "platform/Placement.hpp"
-#include "platform/windows/ResourceIds.hpp"
 #include "platform/windows/WindowRects.hpp"
 
 #include <windows.h>

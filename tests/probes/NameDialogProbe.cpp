@@ -5,6 +5,7 @@
 #include "ui/EnterNameDlg.hpp"
 #include "ui/NativeUi.hpp"
 #include "ui/Text.hpp"
+#include "ui/Titles.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Clock.hpp>
@@ -15,7 +16,6 @@
 namespace
 {
 const sf::VideoMode GAME_WINDOW_SIZE(900, 800);
-const char16_t GAME_WINDOW_TITLE[] = u"Кутерьмик!";
 const char16_t SCORE_TEXT[] = u"Поздравляем! Ваш счёт: 1234";
 // How long the game window is watched, once the dialog is gone, for input made while it was up.
 const sf::Time LATE_INPUT_WATCH = sf::milliseconds(500);
@@ -30,7 +30,7 @@ bool IsInput(const sf::Event& event)
 
 int main()
 {
-    sf::RenderWindow window(GAME_WINDOW_SIZE, ToSfString(GAME_WINDOW_TITLE), sf::Style::Titlebar);
+    sf::RenderWindow window(GAME_WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
     PlaceWindow(window);
     window.clear(sf::Color(30, 120, 200));
     window.display();

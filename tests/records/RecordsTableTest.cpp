@@ -50,6 +50,68 @@ TEST(SortRecordsTest, OrdersByDescendingUnsignedScoreKeepingTiesInTheirOrder)
     EXPECT_TRUE(empty.empty());
 }
 
+TEST(QualifiesTest, AShortTableTakesAnyScoreAndAFullOneOnlyScoresAboveItsTenthBest)
+{
+    constexpr std::uint32_t TOP = std::numeric_limits<std::uint32_t>::max();
+    struct Case
+    {
+        const char* what;
+        RecordsTable table;
+        std::uint32_t score;
+        bool qualifies;
+    };
+    const Case cases[] = {
+        {"empty", {}, 0, true},
+        {"nine", Lettered({90, 80, 70, 60, 50, 40, 30, 20, 10}), 0, true},
+        {"ten, below the tenth", FullTable(), 39, false},
+        {"ten, equal to the tenth", FullTable(), 40, false},
+        {"ten, above the tenth", FullTable(), 41, true},
+        {"ten, the top score", FullTable(), TOP, true},
+        // Unsorted, so that the tenth best (30) is not the tenth in the table.
+        {"twelve unsorted, equal to the tenth best", Lettered({10, 120, 20, 110, 100, 90, 80, 70, 60, 50, 40, 30}), 30,
+         false},
+        {"twelve unsorted, above the tenth best", Lettered({10, 120, 20, 110, 100, 90, 80, 70, 60, 50, 40, 30}), 31,
+         true},
+        {"ten at the top score", Lettered(std::vector<std::uint32_t>(10, TOP)), TOP, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Qualifies(c.table, c.score), c.qualifies);
+    }
+}
+
+TEST(InsertRecordTest, TheNewRecordTakesItsPlaceAfterEqualScoresAndTheTableKeepsTenSorted)
+{
+    const Record NEW{50, u"Я"};
+    struct Case
+    {
+        const char* what;
+        RecordsTable table;
+        RecordsTable expected;
+    };
+    const Case cases[] = {
+        {"into an empty table", {}, {NEW}},
+        {"after an equal score", {{50, u"Старый"}}, {{50, u"Старый"}, NEW}},
+        {"between higher and lower", {{10, u"b"}, {90, u"a"}}, {{90, u"a"}, NEW, {10, u"b"}}},
+        {"as the ninth of ten", Lettered({130, 120, 110, 100, 90, 80, 70, 60, 40, 30}),
+         {{130, u"A"}, {120, u"B"}, {110, u"C"}, {100, u"D"}, {90, u"E"}, {80, u"F"}, {70, u"G"}, {60, u"H"}, NEW,
+          {40, u"I"}}},
+        {"dropping itself at the tenth's score", Lettered({130, 120, 110, 100, 90, 80, 70, 60, 55, 50}),
+         Lettered({130, 120, 110, 100, 90, 80, 70, 60, 55, 50})},
+        {"cutting twelve unsorted to ten", Lettered({10, 120, 20, 110, 100, 90, 80, 70, 60, 55, 40, 30}),
+         {{120, u"B"}, {110, u"D"}, {100, u"E"}, {90, u"F"}, {80, u"G"}, {70, u"H"}, {60, u"I"}, {55, u"J"}, NEW,
+          {40, u"K"}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RecordsTable table = c.table;
+        InsertRecord(table, NEW);
+        EXPECT_EQ(table, c.expected);
+    }
+}
+
 TEST_F(RecordsTableTest, WithoutAFileEveryScoreQualifiesAndTheFirstRecordMakesTheFile)
 {
     EXPECT_TRUE(QualifiesForRecords(0));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+// The number of every resource of the executable, named once. The build reads the "NAME = number," lines
+// below: it turns them into the macros the Windows resource script is written with and names the embedded
+// files by them on Linux, so a number changed here changes everywhere.
+enum ResourceId : std::uint16_t
+{
+    IDI_KUTERMIK = 107,       // the program's icon
+    IDI_KUTERMIK_SMALL = 108, // the same icon for title bars (Windows)
+    IDD_ENTER_NAME = 131,     // the name dialog's template (Windows)
+    MENU_PICTURE = 132,       // PNG: the main menu with its buttons
+    GAME_PICTURE = 133,       // PNG: the game screen's background with its buttons
+    RECORDS_PICTURE = 134,    // PNG: the records screen's background
+    FONT_RESOURCE = 135,      // TTF: the text font
+    TROPHIES_PICTURE = 136,   // PNG: the gold and silver trophies
+    NO_RECORDS_PICTURE = 137, // PNG: the records screen's background while there are no records
+    TOKENS_PICTURE = 138,     // PNG: the five object tokens
+    CARD_SHEET_1 = 139,       // JPG: cards 0 to 8, then nine cards a sheet
+    CARD_SHEET_2 = 140,
+    CARD_SHEET_3 = 141,
+    CARD_SHEET_4 = 142,
+    CARD_SHEET_5 = 143,
+    CARD_SHEET_6 = 144,
+    CARD_SHEET_7 = 145,       // JPG: the last six cards
+};
+
+// The controls of the name dialog, shared by its template and its logic.
+enum DialogControlId : int
+{
+    IDC_NAME_EDIT = 1003,
+    IDC_SCORE_TEXT = 1004,
+};

@@ -1,0 +1,36 @@
+#include "ui/ScreenParts.hpp"
+
+#include "assets/Assets.hpp"
+
+bool LoadBackground(sf::Texture& texture, sf::Sprite& sprite, std::uint16_t number)
+{
+    const bool loaded = LoadPngResource(texture, number);
+    texture.setSmooth(true);
+    sprite.setTexture(texture, true);
+    return loaded;
+}
+
+bool DrawButton(sf::RenderTarget& target, const sf::Sprite& plain, const sf::Sprite& hover, const PixelRect& area,
+                sf::Vector2i pointer)
+{
+    const bool over = Contains(area, pointer);
+    target.draw(over ? hover : plain);
+    return over;
+}
+
+void LoadPointerCursors(sf::Cursor& hand, sf::Cursor& arrow)
+{
+    hand.loadFromSystem(sf::Cursor::Hand);
+    arrow.loadFromSystem(sf::Cursor::Arrow);
+}
+
+void ShowPointerCursor(sf::RenderWindow& window, bool overButton, const sf::Cursor& hand, const sf::Cursor& arrow)
+{
+    window.setMouseCursor(overButton ? hand : arrow);
+}
+
+bool IsLeftRelease(const sf::Event* event)
+{
+    return event != nullptr && event->type == sf::Event::MouseButtonReleased &&
+           event->mouseButton.button == sf::Mouse::Left;
+}
