@@ -26,9 +26,10 @@ export UBSAN_OPTIONS="$common:print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
 
 status=0
-# The fuzzer is built and run by scripts/test.sh with its own sanitizers; the art check runs no C++.
+# The fuzzers are built and run by scripts/test.sh with sanitizers of their own; the art check runs no C++, and
+# the package checks build a Release program of their own.
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -noreset" \
-    ctest --test-dir "$build" --output-on-failure -E '^(RecordsFuzzer|ArtMatchesItsSources)$' || status=$?
+    ctest --test-dir "$build" --output-on-failure -E '^(RecordsFuzzer|NameTableFuzzer|ArtMatchesItsSources|package\..*)$' || status=$?
 
 # A report is one block of a log file; it is ours when a frame of its stack is in the project's sources.
 # The test programs are built with debug information, so a frame of ours always names its source file.

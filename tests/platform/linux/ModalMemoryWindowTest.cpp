@@ -85,7 +85,7 @@ TEST(ModalMemoryTest, GamesWithABoxOverThemLeaveNoMemoryBehind)
 
     // The first games settle the caches of GTK, Mesa and the X connection.
     constexpr int WARM_UP_GAMES = 3;
-    constexpr int MEASURED_GAMES = 10;
+    constexpr int MEASURED_GAMES = 40;
     for (int game = 0; game < WARM_UP_GAMES; ++game)
         PlayOneGame(window);
     const Memory before = MemoryNow();
