@@ -4,6 +4,7 @@
 #include "platform/ProgramWindow.hpp"
 #include "assets/NumberText.hpp"
 #include "game/Deal.hpp"
+#include "game/TrainingLog.hpp"
 #include "platform/Clock.hpp"
 #include "records/RecordsTable.hpp"
 #include "ui/EnterNameDlg.hpp"
@@ -187,7 +188,9 @@ void CMainGameMode::DealCards()
     for (std::uint32_t card = 0; card < CARDS_PER_GAME; ++card)
         m_deal.push_back(card);
     m_currentCard = 0;
-    m_random.seed(static_cast<std::uint32_t>(TickCount()));
+    const std::uint32_t seed = static_cast<std::uint32_t>(TickCount());
+    m_random.seed(seed);
+    m_recorder.Begin(seed);
     ShuffleDeal(m_deal, m_random);
 }
 
@@ -224,6 +227,7 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
         OnCorrectAnswer(result, window);
         return result;
     }
+    m_recorder.OnWrongToken(chosen->code);
     if (m_score >= PENALTY)
         m_score -= PENALTY;
     PlayBeep(BeepKind::Error);
@@ -241,12 +245,16 @@ void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
     const std::uint64_t now = TickCount();
     const std::uint64_t elapsed = now - m_cardShownTick;
     m_score += elapsed < AWARD_TIME_LIMIT ? FULL_AWARD - static_cast<std::uint32_t>(elapsed) : LEAST_AWARD;
+    m_recorder.OnCorrectAnswer(m_deal[m_currentCard], elapsed);
     ++m_currentCard;
     m_pointsOnOffer = POINTS_ON_OFFER_AT_START;
     m_countdownTick = now;
     m_cardShownTick = now;
     if (m_currentCard == CARDS_PER_GAME)
     {
+        // The log is the player's own notebook: a log that cannot be written costs its line and nothing
+        // else, with no box to break into the game-over sequence.
+        static_cast<void>(AppendToTrainingLog(TrainingLogPath(), m_recorder.Finish(LocalTimeNow(), m_score)));
         OnGameOver(result, window);
         // The last card stays on show behind whatever screen comes next.
         --m_currentCard;

@@ -7,6 +7,7 @@
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
+#include "support/TrainingLogGuard.hpp"
 #include "support/WindowSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ private:
 TEST(WholeGameTest, FromTheMenuThroughTwentyFiveCardsAndTheNameDialogToTheTableAndOut)
 {
     CRecordsFileGuard records;
+    CTrainingLogGuard trainingLog;
     records.Store({{90, u"Аня"}});
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
