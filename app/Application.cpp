@@ -3,6 +3,7 @@
 #include "app/MainLoop.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "game/MainGameMode.hpp"
+#include "game/ProgressMode.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "records/RecordsMode.hpp"
 #include "ui/NativeUi.hpp"
@@ -23,7 +24,7 @@ int RunApplication()
     sf::Cursor finalCursor;
     finalCursor.loadFromSystem(sf::Cursor::Arrow);
 
-    // Declaration order gives the destruction order: records, game, menu, then the window.
+    // Declaration order gives the destruction order: progress, records, game, menu, then the window.
     sf::RenderWindow window(START_WINDOW_SIZE, ToSfString(START_WINDOW_TITLE), sf::Style::Default);
     PlaceWindow(window);
     SetGameWindow(&window);
@@ -31,9 +32,10 @@ int RunApplication()
     CMenuGameMode menu{};
     CMainGameMode game{};
     CRecordsMode records{};
+    CProgressMode progress{};
 
     CWindowEventSource events;
-    const int exitCode = RunMainLoop(window, menu, game, records, events);
+    const int exitCode = RunMainLoop(window, menu, game, records, progress, events);
     SetGameWindow(nullptr);
     if (window.isOpen())
         window.setMouseCursor(finalCursor);

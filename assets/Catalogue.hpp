@@ -12,13 +12,14 @@ struct CatalogueEntry
     unsigned height;
 };
 
-inline constexpr std::array<CatalogueEntry, 14> ASSET_CATALOGUE = {{
+inline constexpr std::array<CatalogueEntry, 15> ASSET_CATALOGUE = {{
     {u"PNG", 132, 850, 650},  // main menu
     {u"PNG", 133, 900, 800},  // game screen background
     {u"PNG", 134, 800, 1000}, // records background
     {u"PNG", 136, 80, 80},    // gold and silver trophies
     {u"PNG", 137, 800, 1000}, // records background without records
     {u"PNG", 138, 620, 321},  // the five object tokens
+    {u"PNG", 146, 900, 800},  // progress background
     {u"JPG", 139, 900, 1251}, // card sheets, nine cards each
     {u"JPG", 140, 900, 1251},
     {u"JPG", 141, 900, 1251},

@@ -105,3 +105,12 @@ Totals TotalsOf(const std::vector<GameRecord>& log)
     totals.meanScore = RoundedMean(scores, log.size());
     return totals;
 }
+
+std::u16string TenthsText(std::uint32_t thousandths)
+{
+    const std::uint64_t tenths = (static_cast<std::uint64_t>(thousandths) + 50) / 100;
+    std::u16string text;
+    for (const char c : std::to_string(tenths / 10))
+        text += static_cast<char16_t>(c);
+    return text + u',' + static_cast<char16_t>(u'0' + tenths % 10);
+}

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // What the progress screen shows, worked out from the training log (oldest game first). Means are rounded
@@ -91,3 +92,7 @@ struct Totals
 };
 
 Totals TotalsOf(const std::vector<GameRecord>& log);
+
+// Thousandths (milliseconds, or thousandths of a point) as whole units with one decimal after a comma,
+// rounded to the nearest tenth, halves up: 1250 is "1,3".
+std::u16string TenthsText(std::uint32_t thousandths);

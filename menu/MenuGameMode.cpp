@@ -19,6 +19,7 @@ constexpr PixelRect PLAY_AREA{552, 79, 255, 92};
 constexpr PixelRect RECORDS_AREA{479, 258, 255, 93};
 constexpr PixelRect EXIT_AREA{551, 440, 255, 92};
 constexpr PixelRect ABOUT_AREA{47, 28, 70, 105}; // the book; it has no hover look
+constexpr PixelRect PROGRESS_AREA{170, 30, 250, 80};
 
 const char16_t ABOUT_CAPTION[] = u"О проекте";
 const char16_t ABOUT_TEXT[] = u" Кутерьмик, версия 1.0.\n"
@@ -42,6 +43,7 @@ void CMenuGameMode::Activate(sf::RenderWindow* window)
     SetUpButtonSprites(m_sprPlay, m_sprPlayHover, m_texBackground, PLAY_AREA);
     SetUpButtonSprites(m_sprRecords, m_sprRecordsHover, m_texBackground, RECORDS_AREA);
     SetUpButtonSprites(m_sprExit, m_sprExitHover, m_texBackground, EXIT_AREA);
+    SetUpButtonSprites(m_sprProgress, m_sprProgressHover, m_texBackground, PROGRESS_AREA);
 
     m_cursorHand.loadFromSystem(sf::Cursor::Hand);
     m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
@@ -63,6 +65,8 @@ int CMenuGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
         return MODE_GAME;
     if (Contains(RECORDS_AREA, pointer))
         return MODE_RECORDS;
+    if (Contains(PROGRESS_AREA, pointer))
+        return MODE_PROGRESS;
     if (Contains(ABOUT_AREA, pointer))
         ShowMessageBox(window->getSystemHandle(), ABOUT_TEXT, ABOUT_CAPTION, BoxKind::Information);
     return MODE_MENU;
@@ -79,9 +83,11 @@ void CMenuGameMode::Draw(sf::RenderWindow* window)
     window->draw(Contains(PLAY_AREA, pointer) ? m_sprPlayHover : m_sprPlay);
     window->draw(Contains(RECORDS_AREA, pointer) ? m_sprRecordsHover : m_sprRecords);
     window->draw(Contains(EXIT_AREA, pointer) ? m_sprExitHover : m_sprExit);
+    window->draw(Contains(PROGRESS_AREA, pointer) ? m_sprProgressHover : m_sprProgress);
 
     const bool overButton = Contains(EXIT_AREA, pointer) || Contains(PLAY_AREA, pointer) ||
-                            Contains(RECORDS_AREA, pointer) || Contains(ABOUT_AREA, pointer);
+                            Contains(RECORDS_AREA, pointer) || Contains(ABOUT_AREA, pointer) ||
+                            Contains(PROGRESS_AREA, pointer);
     window->setMouseCursor(overButton ? m_cursorHand : m_cursorArrow);
 }
 

@@ -149,4 +149,19 @@ TEST(Progress, TotalsOfTheWholeLog)
     for (const Case& c : cases)
         EXPECT_EQ(TotalsOf(c.log), c.totals) << c.what;
 }
+
+TEST(Progress, TenthsWithADecimalComma)
+{
+    struct Case
+    {
+        std::uint32_t thousandths;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {0, u"0,0"}, {49, u"0,0"}, {50, u"0,1"}, {1250, u"1,3"}, {9949, u"9,9"}, {9950, u"10,0"},
+        {150000, u"150,0"}, {UINT32_MAX, u"4294967,3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TenthsText(c.thousandths), c.text) << c.thousandths;
+}
 }
