@@ -3,6 +3,7 @@
 #include "app/MainLoop.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "game/MainGameMode.hpp"
+#include "game/ProgressMode.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "records/RecordsMode.hpp"
 #include "ui/NativeUi.hpp"
@@ -29,7 +30,7 @@ int RunApplication(CEventSource& events)
     sf::Cursor finalCursor;
     finalCursor.loadFromSystem(sf::Cursor::Arrow);
 
-    // Declaration order gives the destruction order: records, game, menu, then the window.
+    // Declaration order gives the destruction order: progress, records, game, menu, then the window.
     sf::RenderWindow window(START_WINDOW_SIZE, ToSfString(START_WINDOW_TITLE), sf::Style::Default);
     PlaceWindow(window);
     SetGameWindow(&window);
@@ -37,8 +38,9 @@ int RunApplication(CEventSource& events)
     CMenuGameMode menu{};
     CMainGameMode game{};
     CRecordsMode records{};
+    CProgressMode progress{};
 
-    const int exitCode = RunMainLoop(window, menu, game, records, events);
+    const int exitCode = RunMainLoop(window, menu, game, records, progress, events);
     SetGameWindow(nullptr);
     if (window.isOpen())
         window.setMouseCursor(finalCursor);

@@ -16,10 +16,9 @@ void Enter(CGameMode& mode, sf::RenderWindow& window)
     mode.Activate(&window);
     ShowProgramIcon(window);
 }
-}
 
-int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
-                CEventSource& events)
+int RunScreens(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
+               CGameMode* progress, CEventSource& events)
 {
     CGameMode* active = &menu;
     Enter(*active, window);
@@ -54,6 +53,8 @@ int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGam
                 active = &game;
             else if (answer == MODE_RECORDS)
                 active = &records;
+            else if (answer == MODE_PROGRESS && progress != nullptr)
+                active = progress;
             else
                 active = &menu;
             Enter(*active, window);
@@ -65,4 +66,17 @@ int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGam
         PumpNativeUi();
     }
     return EXIT_WINDOW_CLOSED;
+}
+}
+
+int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
+                CGameMode& progress, CEventSource& events)
+{
+    return RunScreens(window, menu, game, records, &progress, events);
+}
+
+int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
+                CEventSource& events)
+{
+    return RunScreens(window, menu, game, records, nullptr, events);
 }

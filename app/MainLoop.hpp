@@ -27,4 +27,8 @@ constexpr int EXIT_QUIT = 0;
 
 // Activates the menu and runs the screens until the run ends; answers the exit code.
 int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
+                CGameMode& progress, CEventSource& events);
+
+// The same loop without the progress screen, whose code then brings the menu back like any unknown code.
+int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
                 CEventSource& events);

@@ -6,6 +6,7 @@
 #include "assets/ResourceIds.hpp"
 #include "game/Deal.hpp"
 #include "game/Scoring.hpp"
+#include "game/TrainingLog.hpp"
 #include "platform/Clock.hpp"
 #include "records/RecordsTable.hpp"
 #include "ui/EnterNameDlg.hpp"
@@ -170,7 +171,9 @@ void CMainGameMode::DealCards()
     for (std::uint32_t card = 0; card < CARDS_PER_GAME; ++card)
         m_deal.push_back(card);
     m_currentCard = 0;
-    m_random.seed(static_cast<std::uint32_t>(TickCount()));
+    const std::uint32_t seed = static_cast<std::uint32_t>(TickCount());
+    m_random.seed(seed);
+    m_recorder.Begin(seed);
     ShuffleDeal(m_deal, m_random);
 }
 
@@ -207,6 +210,7 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
         OnCorrectAnswer(result, window);
         return result;
     }
+    m_recorder.OnWrongToken(chosen->code);
     m_score = ScoreAfterPenalty(m_score);
     PlayBeep(BeepKind::Error);
     return result;
@@ -221,13 +225,18 @@ void CMainGameMode::CoverCard(sf::RenderWindow* window)
 void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
 {
     const std::uint64_t now = TickCount();
-    m_score += AwardFor(now - m_cardShownTick);
+    const std::uint64_t elapsed = now - m_cardShownTick;
+    m_score += AwardFor(elapsed);
+    m_recorder.OnCorrectAnswer(m_deal[m_currentCard], elapsed);
     ++m_currentCard;
     m_pointsOnOffer = POINTS_ON_OFFER_AT_START;
     m_countdownTick = now;
     m_cardShownTick = now;
     if (m_currentCard == CARDS_PER_GAME)
     {
+        // The log is the player's own notebook: a log that cannot be written costs its line and nothing
+        // else, with no box to break into the game-over sequence.
+        static_cast<void>(AppendToTrainingLog(TrainingLogPath(), m_recorder.Finish(LocalTimeNow(), m_score)));
         OnGameOver(result, window);
         // The last card stays on show behind whatever screen comes next.
         --m_currentCard;

@@ -2,6 +2,7 @@
 
 #include "app/GameMode.hpp"
 #include "game/CardDeck.hpp"
+#include "game/GameRecorder.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -55,6 +56,7 @@ private:
     std::vector<std::uint32_t> m_deal;
     std::uint32_t m_currentCard = 0;
     std::mt19937 m_random;
+    CGameRecorder m_recorder;
 
     std::uint32_t m_score = 0;
     std::uint32_t m_pointsOnOffer = 6;

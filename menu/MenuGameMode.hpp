@@ -6,8 +6,8 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Cursor.hpp>
 
-// The start screen: one picture with the Play, Records and Exit buttons painted into it and the
-// book that opens the about box.
+// The start screen: one picture with the Play, Records, Exit and Progress buttons painted into it and
+// the book that opens the about box.
 class CMenuGameMode : public CGameMode
 {
 public:
@@ -27,6 +27,8 @@ private:
     sf::Sprite m_sprRecordsHover;
     sf::Sprite m_sprExit;
     sf::Sprite m_sprExitHover;
+    sf::Sprite m_sprProgress;
+    sf::Sprite m_sprProgressHover;
     sf::Cursor m_cursorHand;
     sf::Cursor m_cursorArrow;
 };

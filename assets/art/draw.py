@@ -349,6 +349,7 @@ def draw_menu():
     w, h = 850, 650
     play, records, leave = LAYOUT["menu", "play"], LAYOUT["menu", "records"], LAYOUT["menu", "exit"]
     about = LAYOUT["menu", "about"]
+    progress = LAYOUT["menu", "progress"]
     defs = COMMON_DEFS + """
 <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#173a8c"/><stop offset="1" stop-color="#3c82de"/></linearGradient>"""
@@ -361,7 +362,7 @@ def draw_menu():
              'fill="#2a5fbd"/>')
     b.append('<path d="M 0 575 C 120 555 260 560 420 578 C 600 598 720 585 850 570" fill="none" '
              'stroke="#fff" stroke-opacity="0.25" stroke-width="3"/>')
-    keep = [play, records, leave, (20, 10, 120, 140), (60, 150, 400, 300), (40, 390, 360, 220), (600, 600, 250, 50)]
+    keep = [play, records, leave, progress, (20, 10, 120, 140), (60, 150, 400, 300), (40, 390, 360, 220), (600, 600, 250, 50)]
     b.append(scatter_stars(rng, w, 560, 28, keep))
     # the ghost flies in from the lower left
     for i, (x1, y1, x2, y2) in enumerate(((90, 420, 170, 350), (120, 445, 200, 375), (60, 395, 140, 325))):
@@ -387,6 +388,7 @@ def draw_menu():
     b.append(star(86, 109, 7, "#ffe066"))
     for (x, y, bw, bh), label in ((play, "ИГРАТЬ!"), (records, "РЕКОРДЫ"), (leave, "ВЫХОД")):
         b.append(button(x, y, bw, bh, label, 40))
+    b.append(button(*progress, "ПРОГРЕСС", 34))
     b.append(text(836, 636, "© 2022 команда Кутерьмика", 14, "#ffffff", anchor="end", extra=' opacity="0.8"'))
     save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "menu"), "PNG132.png")
 
@@ -491,6 +493,29 @@ def draw_records(empty):
     save_png(render(svg_doc(w, h, "".join(b), defs), w, h, name[:-4]), name)
 
 
+# ---------------------------------------------------------------- progress (PNG 146)
+
+def draw_progress():
+    """The progress screen's background: the top band with its menu button and title, and one white sheet
+    that the screen fills with its four charts (game/ProgressMode.cpp holds the same rectangles)."""
+    w, h = 900, 800
+    defs = COMMON_DEFS + """
+<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#e6f2ff"/><stop offset="1" stop-color="#cfe4fb"/></linearGradient>
+<linearGradient id="band" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#173a8c"/><stop offset="1" stop-color="#3c82de"/></linearGradient>"""
+    rng = random.Random(146)
+    b = ['<rect width="%d" height="%d" fill="url(#bg)"/>' % (w, h)]
+    b.append('<path d="M 0 0 L 900 0 L 900 140 C 760 162 620 150 450 142 C 280 134 140 160 0 146 Z" fill="url(#band)"/>')
+    b.append(scatter_stars(rng, w, 130, 12, [(32, 30, 255, 92), (330, 30, 540, 92)], 3, 7))
+    b.append(button(32, 30, 255, 92, "В МЕНЮ", 40))
+    b.append(text(600, 98, "Мой прогресс", 52, "#ffffff", stroke="#ffffff", sw=0.8))
+    # the sheet of the charts: 16..884 x 160..788
+    b.append('<rect x="20" y="166" width="868" height="626" rx="22" fill="#000" opacity="0.12"/>')
+    b.append('<rect x="16" y="160" width="868" height="628" rx="22" fill="#ffffff" stroke="%s" stroke-width="4"/>'
+             % NAVY)
+    save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "progress"), "PNG146.png")
+
 # ---------------------------------------------------------------- trophies (PNG 136), tokens (PNG 138)
 
 def draw_trophies():
@@ -588,6 +613,7 @@ def main():
     draw_game()
     draw_records(empty=False)
     draw_records(empty=True)
+    draw_progress()
     draw_trophies()
     draw_tokens()
     draw_icon()

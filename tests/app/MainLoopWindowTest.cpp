@@ -107,7 +107,7 @@ private:
 class MainLoopTest : public ::testing::Test
 {
 protected:
-    int Run() { return RunMainLoop(window, menu, game, records, events); }
+    int Run() { return RunMainLoop(window, menu, game, records, progress, events); }
 
     // The log without the per-frame drawing calls.
     std::vector<std::string> Transitions() const
@@ -125,6 +125,7 @@ protected:
     CRecordingMode menu{MODE_MENU, log, events};
     CRecordingMode game{MODE_GAME, log, events};
     CRecordingMode records{MODE_RECORDS, log, events};
+    CRecordingMode progress{MODE_PROGRESS, log, events};
 };
 
 TEST_F(MainLoopTest, CloseRequestEndsWithFourWithoutDeactivateAndPollsNoFurther)
@@ -180,6 +181,24 @@ TEST_F(MainLoopTest, OwnCodeChangesNothingAndAllPendingEventsComeBeforeTheFrame)
               (std::vector<std::string>{"1 activate", "1 event 3", "1 event 4", "1 event 5", "1 background",
                                         "1 draw"}));
     EXPECT_EQ(menu.handles.size(), 1u);
+}
+
+TEST_F(MainLoopTest, SixOpensTheProgressScreenWhoseAnswersOfOneOrFiveLeadBackToTheMenu)
+{
+    for (int back : {MODE_MENU, 5})
+    {
+        SCOPED_TRACE(back);
+        log.clear();
+        menu.eventsPerVisit = {{1}, {CLOSE_REQUEST}};
+        menu.answers[1] = MODE_PROGRESS;
+        progress.eventsPerVisit = {{2, 3}};
+        progress.answers[3] = back;
+        window.create(sf::VideoMode(160, 120), "start");
+
+        EXPECT_EQ(Run(), 4);
+        EXPECT_EQ(Transitions(), (std::vector<std::string>{"1 activate", "1 event 1", "1 deactivate", "6 activate",
+                                                           "6 event 2", "6 event 3", "6 deactivate", "1 activate"}));
+    }
 }
 
 TEST_F(MainLoopTest, AnswersOutsideTheCodesReactivateTheMenuInANewWindow)

@@ -1,23 +1,30 @@
 #include "app/MainLoop.hpp"
 #include "game/Deal.hpp"
 #include "game/MainGameMode.hpp"
+#include "game/ProgressMode.hpp"
+#include "game/TrainingLog.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "records/RecordsMode.hpp"
 #include "support/RecordsFileGuard.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
+#include "support/TrainingLogGuard.hpp"
 #include "support/WindowSupport.hpp"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <map>
 
 namespace
 {
 const sf::Vector2i MENU_PLAY(680, 125);
 const sf::Vector2i MENU_EXIT(680, 485);
 const sf::Vector2i RECORDS_TO_MENU(240, 840);
+const sf::Vector2i MENU_PROGRESS(295, 70);
+const sf::Vector2i PROGRESS_TO_MENU(160, 76);
 
 // Where each object's token lies on the game screen, by object code.
 const sf::Vector2i TOKEN_CENTRES[] = {{260, 440}, {130, 280}, {90, 440}, {420, 440}, {340, 280}};
@@ -29,6 +36,14 @@ class CPlayer : public CEventSource
 public:
     void Click(sf::Vector2i point) { m_clicks.push_back(point); }
 
+    // Runs before the click at this place in the script, on the window as the last frame left it.
+    void Before(std::size_t click, std::function<void(sf::RenderWindow&)> look)
+    {
+        m_looks[click] = std::move(look);
+    }
+
+    std::size_t Clicks() const { return m_clicks.size(); }
+
     bool PollEvent(sf::RenderWindow& window, sf::Event& event) override
     {
         // One click a frame, so every screen draws in between.
@@ -39,8 +54,12 @@ public:
                 window.close(); // the script is over and the run did not end: fail by a closed window
             return false;
         }
+        const auto look = m_looks.find(m_done);
+        if (look != m_looks.end())
+            look->second(window);
         MovePointer(window, m_clicks.front().x, m_clicks.front().y);
         m_clicks.pop_front();
+        ++m_done;
         m_clickedThisFrame = true;
         event = MouseReleased();
         return true;
@@ -49,11 +68,14 @@ public:
 private:
     std::deque<sf::Vector2i> m_clicks;
     bool m_clickedThisFrame = false;
+    std::size_t m_done = 0;
+    std::map<std::size_t, std::function<void(sf::RenderWindow&)>> m_looks;
 };
 
 TEST(WholeGameTest, FromTheMenuThroughTwentyFiveCardsAndTheNameDialogToTheTableAndOut)
 {
     CRecordsFileGuard records;
+    CTrainingLogGuard trainingLog;
     records.Store({{90, u"Аня"}});
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
@@ -82,5 +104,56 @@ TEST(WholeGameTest, FromTheMenuThroughTwentyFiveCardsAndTheNameDialogToTheTableA
     ASSERT_TRUE(LoadRecords(stored));
     EXPECT_EQ(stored, (RecordsTable{{150, u"Тестер"}, {90, u"Аня"}}));
     EXPECT_TRUE(boxes.beeps.empty());
+}
+
+TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
+{
+    CRecordsFileGuard records;
+    CTrainingLogGuard trainingLog;
+    CScriptedBoxes boxes;
+    CScriptedNameDialog nameDialog;
+    nameDialog.steps = {{false, u""}};
+    CTestClock clock(1000);
+
+    CMenuGameMode menu{};
+    CMainGameMode game{};
+    CRecordsMode recordsScreen{};
+    CProgressMode progress{};
+    sf::RenderWindow window(sf::VideoMode(850, 650, 32), "start");
+
+    // Each card takes 2 s, so each bar of the last game stands 56 of the chart's 140 pixels (a 5 s scale).
+    CPlayer player;
+    player.Click(MENU_PLAY);
+    for (std::uint32_t card : DealFromSeed(1000))
+    {
+        player.Before(player.Clicks(), [&clock](sf::RenderWindow&) { clock.Advance(2000); });
+        player.Click(TOKEN_CENTRES[static_cast<int>(CARD_ANSWERS[card]) - 1]);
+    }
+    player.Click(RECORDS_TO_MENU);
+    player.Click(MENU_PROGRESS);
+    sf::Image shown;
+    // The screen as it is up, drawn once more to be read back.
+    player.Before(player.Clicks(), [&](sf::RenderWindow& progressWindow) {
+        progress.DrawBackground(&progressWindow);
+        progress.Draw(&progressWindow);
+        shown = CaptureWindow(progressWindow);
+    });
+    player.Click(PROGRESS_TO_MENU);
+    player.Click(MENU_EXIT);
+
+    EXPECT_EQ(RunMainLoop(window, menu, game, recordsScreen, progress, player), 0);
+
+    const std::vector<GameRecord> log = LoadTrainingLog(TrainingLogPath());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].seed, 1000u);
+    EXPECT_EQ(log[0].score, 25u * 4000);
+    ASSERT_EQ(shown.getSize(), sf::Vector2u(900, 800));
+    const sf::Color bar(44, 111, 214);
+    for (int k = 0; k < 25; ++k)
+    {
+        const int x = 82 + 31 * k + 10;
+        EXPECT_EQ(shown.getPixel(x, 350 - 56), bar) << "bar " << k;
+        EXPECT_NE(shown.getPixel(x, 350 - 58), bar) << "bar " << k;
+    }
 }
 }

@@ -7,6 +7,7 @@
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
+#include "support/TrainingLogGuard.hpp"
 #include "support/WindowSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CRecordsFileGuard records;
+    CTrainingLogGuard trainingLog;
     // The window goes first: closing it puts back the last cursor it was given, which must still exist.
     CMainGameMode game{};
     sf::RenderWindow window;

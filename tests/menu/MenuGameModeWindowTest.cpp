@@ -18,6 +18,7 @@ const sf::IntRect PLAY(552, 79, 255, 92);
 const sf::IntRect RECORDS(479, 258, 255, 93);
 const sf::IntRect EXIT(551, 440, 255, 92);
 const sf::IntRect ABOUT(47, 28, 70, 105);
+const sf::IntRect PROGRESS(170, 30, 250, 80);
 const sf::Vector2i AWAY(300, 600); // over no button and not over the book
 
 sf::Vector2i Centre(const sf::IntRect& area)
@@ -176,6 +177,10 @@ TEST_F(MenuGameModeTest, LeftReleaseAnswersByTheAreaUnderThePointerEdgesIncluded
         {{117, 133}, MODE_MENU, 1},    // the book's bottom-right corner
         {{46, 28}, MODE_MENU, 0},      // just left of the book
         {{47, 134}, MODE_MENU, 0},     // just below the book
+        {{170, 30}, MODE_PROGRESS, 0}, // Progress's top-left corner
+        {{420, 110}, MODE_PROGRESS, 0}, // Progress's bottom-right corner
+        {{169, 70}, MODE_MENU, 0},     // just left of Progress
+        {{300, 111}, MODE_MENU, 0},    // just below Progress
         {AWAY, MODE_MENU, 0},
     };
     for (const Case& c : cases)
@@ -270,13 +275,14 @@ TEST_F(MenuGameModeTest, TheHoverLookIsDrawnOnlyOnTheButtonUnderThePointer)
         {"play", Centre(PLAY), &PLAY},
         {"records", Centre(RECORDS), &RECORDS},
         {"exit", Centre(EXIT), &EXIT},
+        {"progress", Centre(PROGRESS), &PROGRESS},
         {"play's corner", {807, 171}, &PLAY},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.where);
         const sf::Image frame = Frame(c.pointer);
-        for (const sf::IntRect* button : {&PLAY, &RECORDS, &EXIT})
+        for (const sf::IntRect* button : {&PLAY, &RECORDS, &EXIT, &PROGRESS})
         {
             const sf::IntRect area = WithHoverMargin(*button);
             if (button == c.hovered)
@@ -324,6 +330,7 @@ TEST_F(MenuGameModeTest, TheHandCursorShowsOverEveryButtonAndTheBook)
         {"records", Centre(RECORDS), true}, {"away", AWAY, false},       {"exit", Centre(EXIT), true},
         {"book", {47, 28}, true},           {"left of the book", {46, 28}, false},
         {"play's corner", {807, 171}, true}, {"right of play", {808, 171}, false},
+        {"progress", Centre(PROGRESS), true},
     };
     for (const auto& c : cases)
     {

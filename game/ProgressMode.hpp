@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/GameMode.hpp"
+#include "game/CardDeck.hpp"
+#include "game/Progress.hpp"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
+#include <SFML/Window/Cursor.hpp>
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The progress screen: the training log as four charts (the last game's answer times, the scores of the last
+// games, where the time goes, the totals), or one friendly line before the first completed game.
+class CProgressMode : public CGameMode
+{
+public:
+    void Activate(sf::RenderWindow* window) override;
+    void Deactivate() override;
+    void DrawBackground(sf::RenderWindow* window) override;
+    void Draw(sf::RenderWindow* window) override;
+    int HandleEvent(const sf::Event* event, sf::RenderWindow* window) override;
+    int GetCode() override;
+
+    // Lays the charts out for a log; Activate does it for the log on disk.
+    void ShowLog(const std::vector<GameRecord>& log);
+
+private:
+    // Tests read the drawing objects through it.
+    friend struct CProgressModeProbe;
+
+    void ShowLastGame(const std::vector<GameRecord>& log);
+    void ShowScores(const std::vector<GameRecord>& log);
+    void ShowTimeSpent(const std::vector<GameRecord>& log);
+    void ShowTotals(const std::vector<GameRecord>& log);
+    void AddText(const std::u16string& text, unsigned size, sf::Vector2f position, sf::Color colour);
+    void AddBox(sf::Vector2f position, sf::Vector2f size, sf::Color colour);
+
+    sf::Texture m_texBackground;
+    sf::Sprite m_sprBackground;
+    sf::Sprite m_sprMenu;
+    sf::Sprite m_sprMenuHover;
+    sf::Font m_font;
+    std::array<sf::Texture, SLOWEST_CARDS_SHOWN> m_texSlowCards;
+    std::vector<sf::Sprite> m_sprSlowCards;
+    std::vector<sf::RectangleShape> m_shpBoxes;
+    std::vector<sf::VertexArray> m_lines;
+    std::vector<sf::Text> m_texts;
+    sf::Cursor m_cursorHand;
+    sf::Cursor m_cursorArrow;
+};

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "game/AnswerClause.hpp"
+#include "game/CardDeck.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The training log: one line for every completed game, kept beside the records file under its own name.
+//
+// Version 1 of the file is plain ASCII text, one line per game, each line ended by LF (CR LF is read too),
+// fields separated by semicolons so that a spreadsheet opens it as a table:
+//
+//   kutermik-training-log;1                                  the header line: the format and its version
+//   DATE;SEED;SCORE;CARD;ANSWER;CLAUSE;MS;WRONG;...          one line per game, oldest first
+//
+//   DATE    the local date and time the game ended, YYYY-MM-DD HH:MM:SS
+//   SEED    the seed the deal was drawn from, 0 to 4294967295
+//   SCORE   the final score in thousandths of a point, 0 to 150000
+//   then five fields for each of the 25 cards in the order played:
+//   CARD    the card number, 0 to 59
+//   ANSWER  the object that answers it: ghost, mouse, armchair, bottle or book
+//   CLAUSE  the clause of the answer rule that decides it: 1 an object drawn in its own colour,
+//           2 the object neither pictured nor present by its colour
+//   MS      milliseconds from the card's showing to the correct click
+//   WRONG   the wrong tokens clicked before it, in order, separated by spaces; empty for a first-click answer
+//
+// A line that is not whole (the last one without its line end) or breaks any of these rules is skipped on
+// reading. The file keeps the last 1000 games.
+
+// The local date and time of day.
+struct LocalTime
+{
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    bool operator==(const LocalTime& other) const;
+};
+
+// One card of a completed game.
+struct CardAnswer
+{
+    std::uint32_t card = 0;
+    ObjectCode answer = ObjectCode::Ghost;
+    AnswerClause clause = AnswerClause::OwnColour;
+    std::uint32_t milliseconds = 0; // from the card's showing to the correct click
+    std::vector<ObjectCode> wrong;  // the wrong tokens clicked before the correct one, in order
+
+    bool operator==(const CardAnswer& other) const;
+};
+
+// One completed game.
+struct GameRecord
+{
+    LocalTime when;
+    std::uint32_t seed = 0;
+    std::uint32_t score = 0; // thousandths of a point
+    std::vector<CardAnswer> cards; // in the order played
+
+    bool operator==(const GameRecord& other) const;
+};
+
+// The games the log keeps; appending one more drops the oldest.
+constexpr std::size_t LOG_GAMES_KEPT = 1000;
+
+// Wrong tokens kept for one card; clicks past them are not logged, so a line stays bounded.
+constexpr std::size_t LOG_WRONG_KEPT = 99;
+
+// The header line of the format this program writes, without its line end.
+extern const char TRAINING_LOG_HEADER[];
+
+// The line of one game, without its line end.
+std::string FormatGameLine(const GameRecord& game);
+
+// The game of one line (with or without its line end); nothing when the line breaks any rule of the format.
+std::optional<GameRecord> ParseGameLine(std::string_view line);
+
+// The whole file: the header line and one line per game.
+std::string FormatTrainingLog(const std::vector<GameRecord>& games);
+
+// Appends the games of a log's text to games, skipping every line that is not whole or not valid; false,
+// games untouched, when the header names another version, whose file this program must not rewrite.
+bool ParseTrainingLog(std::string_view text, std::vector<GameRecord>& games);
+
+// The file "KTtraining.csv" in the folder of the records file; empty when that folder is unknown.
+std::filesystem::path TrainingLogPath();
+
+// Reads the games of the log at path; none for a missing, unreadable or foreign file.
+std::vector<GameRecord> LoadTrainingLog(const std::filesystem::path& path);
+
+// Adds a game to the log at path, keeping the last LOG_GAMES_KEPT, by replacing the file whole; false, the
+// file untouched, when it cannot be read or written or belongs to another version.
+bool AppendToTrainingLog(const std::filesystem::path& path, const GameRecord& game);
+
+// The local date and time now.
+LocalTime LocalTimeNow();

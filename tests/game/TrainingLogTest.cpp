@@ -1,0 +1,357 @@
+#include "game/Deal.hpp"
+#include "game/TrainingLog.hpp"
+#include "platform/RecordsStore.hpp"
+#include "support/RecordsFileGuard.hpp"
+#include "support/TrainingLogGuard.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+namespace fs = std::filesystem;
+using O = ObjectCode;
+
+// The objects as the log names them, in the order of their codes.
+const char* const OBJECT_NAMES[] = {"ghost", "mouse", "armchair", "bottle", "book"};
+
+ObjectCode ObjectNamedForTest(const std::string& name)
+{
+    for (int i = 0; i < 5; ++i)
+    {
+        if (name == OBJECT_NAMES[i])
+            return static_cast<ObjectCode>(i + 1);
+    }
+    ADD_FAILURE() << "no object " << name;
+    return O::Ghost;
+}
+
+// A whole game dealt from the seed; card k took 1000 + k ms, and the third card was answered after a click on
+// each of two wrong tokens.
+GameRecord DealtGame(std::uint32_t seed, std::uint32_t score)
+{
+    GameRecord game;
+    game.when = {2026, 12, 17, 5, 3, 9};
+    game.seed = seed;
+    game.score = score;
+    std::uint32_t k = 0;
+    for (const std::uint32_t card : DealFromSeed(seed))
+    {
+        CardAnswer answer;
+        answer.card = card;
+        answer.answer = CARD_ANSWERS[card];
+        answer.clause = CardClause(static_cast<int>(card));
+        answer.milliseconds = 1000 + k;
+        if (k == 2)
+        {
+            for (const O token : {O::Ghost, O::Mouse, O::Armchair, O::Bottle, O::Book})
+            {
+                if (token != answer.answer && answer.wrong.size() < 2)
+                    answer.wrong.push_back(token);
+            }
+        }
+        game.cards.push_back(answer);
+        ++k;
+    }
+    return game;
+}
+
+std::string WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+    return text;
+}
+
+std::vector<GameRecord> Parsed(const std::string& text)
+{
+    std::vector<GameRecord> games;
+    EXPECT_TRUE(ParseTrainingLog(text, games));
+    return games;
+}
+
+// Replaces the fields from the given one on (0 is the date) up to the next separator with the text.
+std::string WithField(const std::string& line, std::size_t field, const std::string& text)
+{
+    std::size_t from = 0;
+    for (std::size_t f = 0; f < field; ++f)
+        from = line.find(';', from) + 1;
+    const std::size_t to = line.find(';', from);
+    return line.substr(0, from) + text + (to == std::string::npos ? "" : line.substr(to));
+}
+
+std::string WithoutLastFields(std::string line, int fields)
+{
+    for (int f = 0; f < fields; ++f)
+        line.erase(line.rfind(';'));
+    return line;
+}
+
+TEST(TrainingLogFormat, ALineHoldsTheGameThenFiveFieldsPerCardInPlayOrder)
+{
+    const GameRecord game = DealtGame(1000, 123456);
+    const std::string line = FormatGameLine(game);
+    const std::vector<std::uint32_t> deal = DealFromSeed(1000);
+
+    std::string expected = "2026-12-17 05:03:09;1000;123456";
+    for (std::uint32_t k = 0; k < CARDS_PER_GAME; ++k)
+    {
+        const CardAnswer& card = game.cards[k];
+        std::string wrong;
+        for (const O token : card.wrong)
+            wrong += (wrong.empty() ? "" : " ") + std::string(OBJECT_NAMES[static_cast<int>(token) - 1]);
+        expected += ";" + std::to_string(deal[k]) + ";" + OBJECT_NAMES[static_cast<int>(CARD_ANSWERS[deal[k]]) - 1] + ";"
+                    + std::to_string(static_cast<int>(CardClause(static_cast<int>(deal[k])))) + ";"
+                    + std::to_string(1000 + k) + ";" + wrong;
+    }
+    EXPECT_EQ(line, expected);
+    EXPECT_EQ(std::string(TRAINING_LOG_HEADER), "kutermik-training-log;1");
+    EXPECT_EQ(FormatTrainingLog({game}), std::string(TRAINING_LOG_HEADER) + "\n" + line + "\n");
+}
+
+TEST(TrainingLogFormat, GamesComeBackAsTheyWereWritten)
+{
+    GameRecord extremes = DealtGame(UINT32_MAX, 150000);
+    extremes.when = {9999, 12, 31, 23, 59, 60};
+    extremes.cards[0].milliseconds = 0;
+    extremes.cards[24].milliseconds = UINT32_MAX;
+    extremes.cards[24].wrong.clear();
+    for (std::size_t i = 0; i < LOG_WRONG_KEPT; ++i)
+        extremes.cards[24].wrong.push_back(extremes.cards[24].answer == O::Ghost ? O::Book : O::Ghost);
+    GameRecord lowest = DealtGame(0, 0);
+    lowest.when = {1970, 1, 1, 0, 0, 0};
+
+    const std::vector<GameRecord> games = {DealtGame(1000, 95000), extremes, lowest};
+    EXPECT_EQ(Parsed(FormatTrainingLog(games)), games);
+    // Lines a spreadsheet saved with CR LF read the same.
+    std::string crlf;
+    for (const char c : FormatTrainingLog(games))
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(Parsed(crlf), games);
+}
+
+TEST(TrainingLogFormat, AMalformedLineIsSkippedAndItsNeighboursKept)
+{
+    const GameRecord game = DealtGame(1000, 95000);
+    const std::string line = FormatGameLine(game);
+    // Fields 3 to 7 are the first card's number, answer, clause, time and wrong tokens.
+    const CardAnswer& first = game.cards[0];
+    const std::string answer = OBJECT_NAMES[static_cast<int>(first.answer) - 1];
+    const std::string notAnswer = first.answer == O::Ghost ? "mouse" : "ghost";
+    const std::string otherClause = first.clause == AnswerClause::OwnColour ? "2" : "1";
+    std::string tooManyWrong = notAnswer;
+    for (std::size_t i = 0; i < LOG_WRONG_KEPT; ++i)
+        tooManyWrong += " " + notAnswer;
+    struct Case
+    {
+        const char* what;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"a card short", WithoutLastFields(line, 5)},
+        {"one field more", line + ";"},
+        {"a comma for a separator", WithField(line, 1, "1000,95000")},
+        {"no time of day", WithField(line, 0, "2026-12-17")},
+        {"month 13", WithField(line, 0, "2026-13-17 05:03:09")},
+        {"hour 24", WithField(line, 0, "2026-12-17 24:03:09")},
+        {"a signed seed", WithField(line, 1, "+1000")},
+        {"a seed past 32 bits", WithField(line, 1, "4294967296")},
+        {"an empty seed", WithField(line, 1, "")},
+        {"a score above 25 full awards", WithField(line, 2, "150001")},
+        {"a score with a space", WithField(line, 2, " 95000")},
+        {"card 60", WithField(line, 3, "60")},
+        {"a card with another's answer", WithField(line, 4, notAnswer)},
+        {"an unknown object", WithField(line, 4, "lamp")},
+        {"a card with the other clause", WithField(line, 5, otherClause)},
+        {"clause 3", WithField(line, 5, "3")},
+        {"a time in seconds", WithField(line, 6, "1.5")},
+        {"a time past 32 bits", WithField(line, 6, "4294967296")},
+        {"the answer among the wrong tokens", WithField(line, 7, notAnswer + " " + answer)},
+        {"two spaces between wrong tokens", WithField(line, 7, notAnswer + "  " + notAnswer)},
+        {"a space after the wrong tokens", WithField(line, 7, notAnswer + " ")},
+        {"more wrong tokens than are kept", WithField(line, 7, tooManyWrong)},
+        {"the last card's number out of range", WithField(line, 3 + 5 * 24, "99")},
+    };
+    const GameRecord before = DealtGame(1, 90000);
+    const GameRecord after = DealtGame(2, 91000);
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(ParseGameLine(c.line), std::nullopt) << c.what;
+        const std::string text = FormatTrainingLog({before}) + c.line + "\n" + FormatGameLine(after) + "\n";
+        EXPECT_EQ(Parsed(text), (std::vector<GameRecord>{before, after})) << c.what;
+    }
+    // The same edits with valid values are read, so each case above fails for the reason it names.
+    const std::string fine = WithField(WithField(line, 7, notAnswer + " " + notAnswer), 2, "150000");
+    ASSERT_TRUE(ParseGameLine(fine).has_value());
+    EXPECT_EQ(ParseGameLine(fine)->cards[0].wrong, (std::vector<ObjectCode>{ObjectNamedForTest(notAnswer),
+                                                                              ObjectNamedForTest(notAnswer)}));
+}
+
+TEST(TrainingLogFormat, ALastLineCutShortAnywhereIsSkipped)
+{
+    const std::vector<GameRecord> kept = {DealtGame(1, 90000), DealtGame(2, 91000)};
+    const std::string whole = FormatTrainingLog({kept[0], kept[1], DealtGame(3, 150000)});
+    const std::size_t lastLine = FormatTrainingLog(kept).size();
+    // Every cut from the last line's start up to, but not including, its line end.
+    for (std::size_t cut = lastLine; cut < whole.size(); ++cut)
+        EXPECT_EQ(Parsed(whole.substr(0, cut)), kept) << "cut at " << cut;
+}
+
+TEST(TrainingLogFormat, TheHeaderDecidesWhetherTheFileIsOurs)
+{
+    const GameRecord game = DealtGame(1000, 95000);
+    const std::string line = FormatGameLine(game) + "\n";
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        bool ours;
+        std::vector<GameRecord> games;
+    };
+    const Case cases[] = {
+        {"an empty file", "", true, {}},
+        {"the header alone", std::string(TRAINING_LOG_HEADER) + "\n", true, {}},
+        {"no header: the games still count", line, true, {game}},
+        {"a damaged first line", "kutermik-traning-log;1\n" + line, true, {game}},
+        {"a later version", "kutermik-training-log;2\n" + line, false, {}},
+        {"a version with more", "kutermik-training-log;1;extra\n" + line, false, {}},
+        {"a header further down is just a bad line", line + TRAINING_LOG_HEADER + "\n" + line, true, {game, game}},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<GameRecord> games = {DealtGame(7, 1000)};
+        EXPECT_EQ(ParseTrainingLog(c.text, games), c.ours) << c.what;
+        std::vector<GameRecord> expected = {DealtGame(7, 1000)};
+        expected.insert(expected.end(), c.games.begin(), c.games.end());
+        EXPECT_EQ(games, expected) << c.what;
+    }
+}
+
+// Fails the chosen step of replacing a file and hands the others to the system's replacer.
+class CReplacerFailingAtMove : public CFileReplacer
+{
+public:
+    CReplacerFailingAtMove() { SetFileReplacer(this); }
+    ~CReplacerFailingAtMove() override { SetFileReplacer(nullptr); }
+
+    bool MayReplace(const fs::path& target) override { return m_system.MayReplace(target); }
+    bool CreateTemporary(const fs::path& target, fs::path& temporary) override
+    {
+        return m_system.CreateTemporary(target, temporary);
+    }
+    bool WriteTemporary(const std::vector<std::uint8_t>& bytes) override { return m_system.WriteTemporary(bytes); }
+    bool FlushTemporary() override { return m_system.FlushTemporary(); }
+    bool CloseTemporary() override { return m_system.CloseTemporary(); }
+    bool MoveTemporary(const fs::path&, const fs::path&) override { return false; }
+    void DiscardTemporary(const fs::path& temporary) override { m_system.DiscardTemporary(temporary); }
+
+private:
+    CFileReplacer& m_system = SystemFileReplacer();
+};
+
+class TrainingLogFile : public ::testing::Test
+{
+protected:
+    CRecordsFileGuard records;
+    CTrainingLogGuard log;
+};
+
+TEST_F(TrainingLogFile, LivesBesideTheRecordsFileUnderItsOwnName)
+{
+    EXPECT_EQ(TrainingLogPath(), RecordsFilePath().parent_path() / "KTtraining.csv");
+    EXPECT_EQ(log.Path(), TrainingLogPath());
+}
+
+TEST_F(TrainingLogFile, AppendingAddsOneLineAndLeavesTheRecordsFileAlone)
+{
+    records.Store({{120, u"Аня"}});
+    const auto recordsBefore = records.Bytes();
+    const GameRecord first = DealtGame(1, 90000);
+    const GameRecord second = DealtGame(2, 91000);
+
+    ASSERT_TRUE(AppendToTrainingLog(log.Path(), first));
+    EXPECT_EQ(log.Text(), FormatTrainingLog({first}));
+    ASSERT_TRUE(AppendToTrainingLog(log.Path(), second));
+    EXPECT_EQ(log.Text(), FormatTrainingLog({first, second}));
+    EXPECT_EQ(LoadTrainingLog(log.Path()), (std::vector<GameRecord>{first, second}));
+    EXPECT_EQ(records.Bytes(), recordsBefore);
+}
+
+TEST_F(TrainingLogFile, AppendingDropsADamagedLineAndATornEnd)
+{
+    const GameRecord first = DealtGame(1, 90000);
+    const GameRecord added = DealtGame(3, 92000);
+    const std::string torn = FormatGameLine(DealtGame(2, 91000));
+    WriteText(log.Path(), FormatTrainingLog({first}) + "not a game\n" + torn.substr(0, torn.size() / 2));
+
+    ASSERT_TRUE(AppendToTrainingLog(log.Path(), added));
+    EXPECT_EQ(log.Text(), FormatTrainingLog({first, added}));
+}
+
+TEST_F(TrainingLogFile, KeepsTheLastThousandGames)
+{
+    std::vector<GameRecord> games;
+    for (std::uint32_t seed = 0; seed < LOG_GAMES_KEPT; ++seed)
+        games.push_back(DealtGame(seed, seed));
+    WriteText(log.Path(), FormatTrainingLog(games));
+    const GameRecord added = DealtGame(5000, 150000);
+
+    ASSERT_TRUE(AppendToTrainingLog(log.Path(), added));
+    const std::vector<GameRecord> stored = LoadTrainingLog(log.Path());
+    ASSERT_EQ(stored.size(), LOG_GAMES_KEPT);
+    EXPECT_EQ(stored.front(), games[1]);
+    EXPECT_EQ(stored[LOG_GAMES_KEPT - 2], games.back());
+    EXPECT_EQ(stored.back(), added);
+}
+
+TEST_F(TrainingLogFile, AFileThatCannotBeWrittenOrIsNotOursStaysAsItWas)
+{
+    const GameRecord game = DealtGame(1, 90000);
+    const std::string ours = FormatTrainingLog({DealtGame(2, 91000)});
+    struct Case
+    {
+        const char* what;
+        std::optional<std::string> text; // the file before; nothing for none
+        bool readOnly;
+        bool failingMove;
+    };
+    const Case cases[] = {
+        {"a read-only log", ours, true, false},
+        {"a replacement that fails at its last step", ours, false, true},
+        {"no log, and a replacement that fails", std::nullopt, false, true},
+        {"a log of a later version", "kutermik-training-log;2\nanything\n", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        fs::remove(log.Path());
+        if (c.text)
+            WriteText(log.Path(), *c.text);
+        if (c.readOnly)
+            fs::permissions(log.Path(), fs::perms::owner_read);
+        std::optional<CReplacerFailingAtMove> failing;
+        if (c.failingMove)
+            failing.emplace();
+
+        EXPECT_FALSE(AppendToTrainingLog(log.Path(), game)) << c.what;
+        EXPECT_EQ(log.Text(), c.text) << c.what;
+        if (c.readOnly)
+            fs::permissions(log.Path(), fs::perms::owner_write, fs::perm_options::add);
+    }
+}
+
+TEST_F(TrainingLogFile, NoFolderOrAFolderInItsPlaceIsAFailureAndNoLog)
+{
+    const GameRecord game = DealtGame(1, 90000);
+    EXPECT_FALSE(AppendToTrainingLog(log.Path().parent_path() / "no such folder" / "KTtraining.csv", game));
+    EXPECT_FALSE(fs::exists(log.Path().parent_path() / "no such folder"));
+    EXPECT_FALSE(AppendToTrainingLog(fs::path(), game));
+    EXPECT_TRUE(LoadTrainingLog(fs::path()).empty());
+
+    fs::create_directory(log.Path());
+    EXPECT_FALSE(AppendToTrainingLog(log.Path(), game));
+    EXPECT_TRUE(fs::is_directory(log.Path()));
+    EXPECT_TRUE(LoadTrainingLog(log.Path()).empty());
+}
+}

@@ -1,0 +1,113 @@
+// What the game screen writes to the training log as a game is played.
+
+#include "game/GameScreenFixture.hpp"
+#include "game/TrainingLog.hpp"
+#include "records/RecordsTable.hpp"
+
+#include <filesystem>
+
+namespace
+{
+const sf::Vector2i ON_MENU_BUTTON(150, 70);
+
+class TrainingLogGameTest : public GameScreenTest
+{
+protected:
+    // Plays the deal of this seed to its end: card k is answered after 100 × k ms, and every eighth card
+    // only after a click on each wrong token in turn. Answers what the last click answered.
+    int PlayWholeGame(std::uint32_t seed)
+    {
+        Start(seed);
+        int result = MODE_GAME;
+        for (std::uint32_t k = 0; k < CARDS_PER_GAME; ++k)
+        {
+            clock.Advance(100 * k);
+            if (k % 8 == 0)
+            {
+                for (const TokenArea& token : TOKEN_AREAS)
+                {
+                    if (token.code != AnswerOnShow())
+                        ClickToken(token.code);
+                }
+            }
+            result = ClickToken(AnswerOnShow());
+        }
+        return result;
+    }
+
+    std::vector<std::u16string> Texts() const
+    {
+        std::vector<std::u16string> texts;
+        for (const ShownBox& box : boxes.boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+};
+
+TEST_F(TrainingLogGameTest, ACompletedGameIsLoggedCardByCardBeforeTheGameOverBoxes)
+{
+    std::optional<std::string> logAtFirstBox;
+    boxes.whileOpen = [&](const ShownBox&) {
+        if (!logAtFirstBox)
+            logAtFirstBox = trainingLog.Text();
+    };
+    nameDialog.steps = {{true, u"Маша"}};
+
+    EXPECT_EQ(PlayWholeGame(4242), MODE_RECORDS);
+
+    const std::vector<GameRecord> log = LoadTrainingLog(trainingLog.Path());
+    ASSERT_EQ(log.size(), 1u);
+    const GameRecord& logged = log[0];
+    EXPECT_EQ(logged.seed, 4242u);
+    EXPECT_EQ(logged.score, game.GetScore());
+    const std::vector<std::uint32_t> deal = DealFromSeed(4242);
+    ASSERT_EQ(logged.cards.size(), CARDS_PER_GAME);
+    for (std::uint32_t k = 0; k < CARDS_PER_GAME; ++k)
+    {
+        const CardAnswer& card = logged.cards[k];
+        EXPECT_EQ(card.card, deal[k]) << k;
+        EXPECT_EQ(card.answer, CARD_ANSWERS[deal[k]]) << k;
+        EXPECT_EQ(card.clause, CardClause(static_cast<int>(deal[k]))) << k;
+        EXPECT_EQ(card.milliseconds, 100 * k) << k;
+        std::vector<ObjectCode> wrong;
+        for (const TokenArea& token : TOKEN_AREAS)
+        {
+            if (k % 8 == 0 && token.code != card.answer)
+                wrong.push_back(token.code);
+        }
+        EXPECT_EQ(card.wrong, wrong) << k;
+    }
+    // The line is on disk before the first box of the game-over sequence, which stays as it was.
+    EXPECT_EQ(logAtFirstBox, trainingLog.Text());
+    EXPECT_EQ(Texts(), std::vector<std::u16string>{u"Игра окончена."});
+    RecordsTable stored;
+    LoadRecords(stored);
+    EXPECT_EQ(stored, (RecordsTable{{logged.score / 1000, u"Маша"}}));
+}
+
+TEST_F(TrainingLogGameTest, AGameLeftForTheMenuIsNotLogged)
+{
+    Start();
+    for (int k = 0; k < 24; ++k)
+        ClickToken(AnswerOnShow());
+    boxes.answers = {true};
+
+    EXPECT_EQ(ClickAt(ON_MENU_BUTTON), MODE_MENU);
+    EXPECT_EQ(trainingLog.Text(), std::nullopt);
+}
+
+TEST_F(TrainingLogGameTest, ALogThatCannotBeWrittenCostsNothingButItsLine)
+{
+    // Root may write anywhere, so a folder in the log's place is what refuses the file here.
+    std::filesystem::create_directory(trainingLog.Path());
+    records.Store({{120, u"Аня"}});
+    nameDialog.steps = {{true, u"Маша"}};
+
+    EXPECT_EQ(PlayWholeGame(4242), MODE_RECORDS);
+    EXPECT_EQ(Texts(), std::vector<std::u16string>{u"Игра окончена."});
+    RecordsTable stored;
+    LoadRecords(stored);
+    EXPECT_EQ(stored, (RecordsTable{{120, u"Аня"}, {game.GetScore() / 1000, u"Маша"}}));
+    EXPECT_TRUE(std::filesystem::is_directory(trainingLog.Path()));
+}
+}
