@@ -237,6 +237,7 @@ public:
     ~CReplacerFailingAtMove() override { SetFileReplacer(nullptr); }
 
     bool MayReplace(const fs::path& target) override { return m_system.MayReplace(target); }
+    void RemoveStaleTemporaries(const fs::path& target) override { m_system.RemoveStaleTemporaries(target); }
     bool CreateTemporary(const fs::path& target, fs::path& temporary) override
     {
         return m_system.CreateTemporary(target, temporary);
