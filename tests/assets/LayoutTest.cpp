@@ -77,6 +77,7 @@ TEST_F(LayoutTest, EveryRowIsTheConstantTheScreensUse)
     const std::map<std::string, PixelRect> constants = {
         {"menu,play", Layout::MENU_PLAY},         {"menu,records", Layout::MENU_RECORDS},
         {"menu,exit", Layout::MENU_EXIT},         {"menu,about", Layout::MENU_ABOUT},
+        {"menu,progress", Layout::MENU_PROGRESS},
         {"game,menu", Layout::GAME_MENU},         {"game,pause", Layout::GAME_PAUSE},
         {"game,ghost", Layout::GAME_GHOST},       {"game,mouse", Layout::GAME_MOUSE},
         {"game,armchair", Layout::GAME_ARMCHAIR}, {"game,bottle", Layout::GAME_BOTTLE},
