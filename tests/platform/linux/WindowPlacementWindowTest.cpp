@@ -1,4 +1,5 @@
 #include "game/MainGameMode.hpp"
+#include "game/ProgressMode.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "records/RecordsMode.hpp"
 #include "support/RecordsFileGuard.hpp"
@@ -180,6 +181,7 @@ protected:
     CMenuGameMode menu{};
     CMainGameMode game{};
     CRecordsMode recordsScreen{};
+    CProgressMode progressScreen{};
     sf::RenderWindow window;
 };
 
@@ -201,6 +203,7 @@ TEST_F(WindowPlacementTest, EveryScreenWindowLiesCentredOnTheWorkArea)
     ExpectCentredOnTheWorkArea(menu, "menu");
     ExpectCentredOnTheWorkArea(game, "game");
     ExpectCentredOnTheWorkArea(recordsScreen, "records");
+    ExpectCentredOnTheWorkArea(progressScreen, "progress");
     EXPECT_TRUE(boxes.boxes.empty());
 }
 }

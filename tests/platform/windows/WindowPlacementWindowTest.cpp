@@ -1,4 +1,5 @@
 #include "game/MainGameMode.hpp"
+#include "game/ProgressMode.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "records/RecordsMode.hpp"
 #include "support/RecordsFileGuard.hpp"
@@ -46,6 +47,7 @@ protected:
     CMenuGameMode menu{};
     CMainGameMode game{};
     CRecordsMode recordsScreen{};
+    CProgressMode progressScreen{};
     sf::RenderWindow window;
 };
 
@@ -55,6 +57,7 @@ TEST_F(WindowPlacementTest, EveryScreenWindowLiesCentredOnTheWorkArea)
     ExpectCentredOnTheWorkArea(menu, "menu");
     ExpectCentredOnTheWorkArea(game, "game");
     ExpectCentredOnTheWorkArea(recordsScreen, "records");
+    ExpectCentredOnTheWorkArea(progressScreen, "progress");
     EXPECT_TRUE(boxes.boxes.empty());
 }
 }
