@@ -72,8 +72,7 @@ for ((tries = 0; tries < 100; tries++)); do
     [ -z "$dialog" ] || break
 done
 [ -n "$dialog" ] || fail "no name dialog after the game"
-# The dialog places no keyboard focus of its own: it rests on the first tab stop, the OK button.
-press Tab
+# The keyboard focus starts in the name field: the player types at once.
 timeout 5 xdotool type --delay 30 "Tester"
 press Return
 records=$(wait_for_window "Кутерьмик! - Pекорды")
