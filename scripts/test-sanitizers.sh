@@ -27,9 +27,10 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_supp
 
 status=0
 # The fuzzers are built and run by scripts/test.sh with sanitizers of their own; the art check runs no C++, and
-# the package checks build a Release program of their own.
+# the package checks build a Release program of their own; the memory test measures growth, which the
+# address sanitizer's quarantine of freed memory makes meaningless.
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -noreset" \
-    ctest --test-dir "$build" --output-on-failure -E '^(RecordsFuzzer|NameTableFuzzer|ArtMatchesItsSources|package\..*)$' || status=$?
+    ctest --test-dir "$build" --output-on-failure -E '^(RecordsFuzzer|NameTableFuzzer|ArtMatchesItsSources|package\..*|ModalMemoryTest\..*)$' || status=$?
 
 # A report is one block of a log file; it is ours when a frame of its stack is in the project's sources.
 # The test programs are built with debug information, so a frame of ours always names its source file.

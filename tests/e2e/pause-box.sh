@@ -28,6 +28,18 @@ card_picture() {
     x import -window "$1" -crop "$CARD_AREA" +repage "rgb:$2" || fail "cannot read the card on window $1"
 }
 
+# Fails unless the game window shows the first card again within a few seconds (a slow build may take a
+# moment to draw it after the box); a card that was answered never comes back.
+expect_same_card() {
+    local tries
+    for ((tries = 30; tries > 0; tries--)); do
+        card_picture "$game" "$work/after.rgb"
+        cmp -s "$work/before.rgb" "$work/after.rgb" && return 0
+        sleep 0.2
+    done
+    fail "$1"
+}
+
 open_pause_box() {
     click "$1" "${PAUSE_POINT[@]}"
     wait_for_window "$PAUSE_TITLE" 10
@@ -62,9 +74,7 @@ for point in "${TOKEN_POINTS[@]}"; do
     sleep 0.2
     close_box_with_enter "$box"
     box=
-    sleep 0.3
-    card_picture "$game" "$work/after.rgb"
-    cmp -s "$work/before.rgb" "$work/after.rgb" || fail "closing the pause over the token at $point answered the card"
+    expect_same_card "closing the pause over the token at $point answered the card"
 done
 
 step "a click on the box's OK button answers nothing either"
@@ -75,8 +85,6 @@ width=$(sed -n 's/.*Width: *//p' <<< "$info")
 height=$(sed -n 's/.*Height: *//p' <<< "$info")
 click "$box" $((width / 2)) $((height - 18))
 wait_until_gone "$box" 5
-sleep 0.3
-card_picture "$game" "$work/after.rgb"
-cmp -s "$work/before.rgb" "$work/after.rgb" || fail "the click on OK answered the card"
+expect_same_card "the click on OK answered the card"
 app_running || fail "the program ended"
 echo "PASS"
