@@ -26,11 +26,22 @@ export UBSAN_OPTIONS="$common:print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
 
 status=0
+run_tests() {
+    xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -noreset" \
+        ctest --test-dir "$build" --output-on-failure "$@"
+}
 # The fuzzers are built and run by scripts/test.sh with sanitizers of their own; the art check runs no C++, and
 # the package checks build a Release program of their own; the memory test measures growth, which the
 # address sanitizer's quarantine of freed memory makes meaningless.
-xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -noreset" \
-    ctest --test-dir "$build" --output-on-failure -E '^(RecordsFuzzer|NameTableFuzzer|ArtMatchesItsSources|package\..*|ModalMemoryTest\..*)$' || status=$?
+run_tests -E '^(RecordsFuzzer|NameTableFuzzer|ArtMatchesItsSources|package\..*|ModalMemoryTest\..*)$' || status=$?
+# LeakSanitizer's own tracer now and then crashes at a program's end ("Tracer caught signal 11") after the
+# graphics driver has been unloaded; the program then aborts although its tests passed. When the logs hold
+# such a crash, the failed tests run again (up to three times); the reports of every run are still read below.
+if [ $status -ne 0 ] && grep -qs 'LeakSanitizer has encountered a fatal error' "$reports"/report.*; then
+    echo "LeakSanitizer's tracer crashed; the failed tests run again"
+    status=0
+    run_tests --rerun-failed --repeat until-pass:3 || status=$?
+fi
 
 # A report is one block of a log file; it is ours when a frame of its stack is in the project's sources.
 # The test programs are built with debug information, so a frame of ours always names its source file.
