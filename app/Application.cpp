@@ -1,12 +1,16 @@
 #include "app/Application.hpp"
 
 #include "app/MainLoop.hpp"
-#include "platform/ProgramWindow.hpp"
+#include "assets/Assets.hpp"
 #include "game/MainGameMode.hpp"
 #include "game/ProgressMode.hpp"
 #include "menu/MenuGameMode.hpp"
+#include "platform/GameWindowInput.hpp"
+#include "platform/MessageBoxes.hpp"
+#include "platform/NameDialog.hpp"
+#include "platform/ProgramWindow.hpp"
 #include "records/RecordsMode.hpp"
-#include "ui/NativeUi.hpp"
+#include "ui/Services.hpp"
 #include "ui/Text.hpp"
 
 #include <SFML/Window/Cursor.hpp>
@@ -20,28 +24,32 @@ const char16_t START_WINDOW_TITLE[] = u"Детство Шуршалона!";
 int RunApplication()
 {
     CWindowEventSource events;
-    return RunApplication(events);
+    return RunApplication(events, SystemClock());
 }
 
-int RunApplication(CEventSource& events)
+int RunApplication(CEventSource& events, CClock& clock)
 {
     // The X11 window re-applies its last cursor when it is destroyed, so the cursor it is left with
     // must outlive it; the screens' own cursors go with the screens, before the window.
     sf::Cursor finalCursor;
     finalCursor.loadFromSystem(sf::Cursor::Arrow);
 
-    // Declaration order gives the destruction order: progress, records, game, menu, then the window.
+    // Declaration order gives the destruction order: the screens, the services, then the window.
     sf::RenderWindow window(START_WINDOW_SIZE, ToSfString(START_WINDOW_TITLE), sf::Style::Default);
     PlaceWindow(window);
-    SetGameWindow(&window);
 
-    CMenuGameMode menu{};
-    CMainGameMode game{};
-    CRecordsMode records{};
-    CProgressMode progress{};
+    // The system's boxes and name dialog hold the game window's input back while they are up.
+    CGameWindowInput gameWindow(window);
+    CSystemMessageBoxes boxes(&gameWindow);
+    CSystemNameDialog nameDialog(&gameWindow);
+    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
 
-    const int exitCode = RunMainLoop(window, menu, game, records, progress, events);
-    SetGameWindow(nullptr);
+    CMenuGameMode menu(services);
+    CMainGameMode game(services);
+    CRecordsMode records(services);
+    CProgressMode progress(services);
+
+    const int exitCode = RunMainLoop(gameWindow, menu, game, records, progress, events);
     if (window.isOpen())
         window.setMouseCursor(finalCursor);
     return exitCode;

@@ -1,10 +1,12 @@
 #pragma once
 
-// Opens the start window, builds the three screens and runs them; answers the process exit code.
+// Opens the start window, builds the services and the screens and runs them; answers the process exit code.
 // Both entry points (main on Linux, wWinMain on Windows) call it.
 int RunApplication();
 
+class CClock;
 class CEventSource;
 
-// The same run with the window's events taken from the given source; the benchmark drives the program so.
-int RunApplication(CEventSource& events);
+// The same run with the window's events taken from the given source and the given clock, everything else
+// the system's; the benchmark drives the program so.
+int RunApplication(CEventSource& events, CClock& clock);

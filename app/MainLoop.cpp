@@ -1,11 +1,10 @@
 #include "app/MainLoop.hpp"
 
 #include "platform/ProgramWindow.hpp"
-#include "ui/NativeUi.hpp"
 
-bool CWindowEventSource::PollEvent(sf::RenderWindow& window, sf::Event& event)
+bool CWindowEventSource::PollEvent(CGameWindowInput& gameWindow, sf::Event& event)
 {
-    return PollGameWindow(window, event);
+    return gameWindow.Poll(event);
 }
 
 namespace
@@ -17,16 +16,17 @@ void Enter(CGameMode& mode, sf::RenderWindow& window)
     ShowProgramIcon(window);
 }
 
-int RunScreens(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
+int RunScreens(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
                CGameMode* progress, CEventSource& events)
 {
+    sf::RenderWindow& window = gameWindow.Window();
     CGameMode* active = &menu;
     Enter(*active, window);
 
     while (window.isOpen())
     {
         sf::Event event;
-        while (events.PollEvent(window, event))
+        while (events.PollEvent(gameWindow, event))
         {
             if (event.type == sf::Event::Closed)
             {
@@ -69,14 +69,14 @@ int RunScreens(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGame
 }
 }
 
-int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
+int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
                 CGameMode& progress, CEventSource& events)
 {
-    return RunScreens(window, menu, game, records, &progress, events);
+    return RunScreens(gameWindow, menu, game, records, &progress, events);
 }
 
-int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
+int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
                 CEventSource& events)
 {
-    return RunScreens(window, menu, game, records, nullptr, events);
+    return RunScreens(gameWindow, menu, game, records, nullptr, events);
 }

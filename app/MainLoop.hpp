@@ -1,23 +1,24 @@
 #pragma once
 
-#include "app/GameMode.hpp"
+#include "ui/GameMode.hpp"
+#include "platform/GameWindowInput.hpp"
 
-// Where the loop takes its events from. The program polls the window itself;
+// Where the loop takes its events from. The program polls the game window itself;
 // tests put scripted events in front of it.
 class CEventSource
 {
 public:
     virtual ~CEventSource() = default;
 
-    // Takes the next pending event of the window; false when there is none.
-    virtual bool PollEvent(sf::RenderWindow& window, sf::Event& event) = 0;
+    // Takes the next pending event of the game window; false when there is none.
+    virtual bool PollEvent(CGameWindowInput& gameWindow, sf::Event& event) = 0;
 };
 
-// The window's own event queue.
+// The game window's own event queue, as the native modal windows leave it.
 class CWindowEventSource : public CEventSource
 {
 public:
-    bool PollEvent(sf::RenderWindow& window, sf::Event& event) override;
+    bool PollEvent(CGameWindowInput& gameWindow, sf::Event& event) override;
 };
 
 // Exit codes of a run.
@@ -26,9 +27,9 @@ constexpr int EXIT_WINDOW_LOST = -101;
 constexpr int EXIT_QUIT = 0;
 
 // Activates the menu and runs the screens until the run ends; answers the exit code.
-int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
+int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
                 CGameMode& progress, CEventSource& events);
 
 // The same loop without the progress screen, whose code then brings the menu back like any unknown code.
-int RunMainLoop(sf::RenderWindow& window, CGameMode& menu, CGameMode& game, CGameMode& records,
+int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
                 CEventSource& events);

@@ -1,47 +1,50 @@
 #include "assets/Assets.hpp"
 
-#include "assets/ResourceIds.hpp"
 #include "platform/ResourceData.hpp"
+#include "platform/ResourceIds.hpp"
 
 namespace
 {
-CResourceSource* g_source = nullptr;
-
-bool FindData(const char16_t* type, std::uint16_t number, const void*& data, std::size_t& size)
+class CExecutableResources : public CResourceSource
 {
-    return g_source ? g_source->Find(type, number, data, size) : FindResourceData(type, number, data, size);
-}
+public:
+    bool Find(const char16_t* type, std::uint16_t number, const void*& data, std::size_t& size) override
+    {
+        return FindResourceData(type, number, data, size);
+    }
+};
 
-bool LoadPicture(sf::Texture& texture, const char16_t* type, std::uint16_t number)
+bool LoadPicture(CResourceSource& source, sf::Texture& texture, const char16_t* type, std::uint16_t number)
 {
     const void* data = nullptr;
     std::size_t size = 0;
-    if (!FindData(type, number, data, size))
+    if (!source.Find(type, number, data, size))
         return false;
     return texture.loadFromMemory(data, size);
 }
 }
 
-bool LoadPngResource(sf::Texture& texture, std::uint16_t number)
+CResourceSource& ExecutableResources()
 {
-    return LoadPicture(texture, u"PNG", number);
+    static CExecutableResources resources;
+    return resources;
 }
 
-bool LoadJpgResource(sf::Texture& texture, std::uint16_t number)
+bool LoadPngResource(CResourceSource& source, sf::Texture& texture, std::uint16_t number)
 {
-    return LoadPicture(texture, u"JPG", number);
+    return LoadPicture(source, texture, u"PNG", number);
 }
 
-bool LoadFontResource(sf::Font& font)
+bool LoadJpgResource(CResourceSource& source, sf::Texture& texture, std::uint16_t number)
+{
+    return LoadPicture(source, texture, u"JPG", number);
+}
+
+bool LoadFontResource(CResourceSource& source, sf::Font& font)
 {
     const void* data = nullptr;
     std::size_t size = 0;
-    if (!FindData(u"TTF", FONT_RESOURCE, data, size))
+    if (!source.Find(u"TTF", FONT_RESOURCE, data, size))
         return false;
     return font.loadFromMemory(data, size);
-}
-
-void SetResourceSource(CResourceSource* source)
-{
-    g_source = source;
 }

@@ -6,15 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-// Loads the embedded PNG picture with this number into the texture. On failure the texture is left as it was.
-bool LoadPngResource(sf::Texture& texture, std::uint16_t number);
-
-// Loads the embedded JPEG card sheet with this number into the texture. On failure the texture is left as it was.
-bool LoadJpgResource(sf::Texture& texture, std::uint16_t number);
-
-// Loads the embedded text font. The font reads its glyphs straight from the executable's bytes.
-bool LoadFontResource(sf::Font& font);
-
 // Where the loaders find the bytes of an embedded file: the executable's own resources, or a test's stand-in.
 class CResourceSource
 {
@@ -23,5 +14,15 @@ public:
     virtual bool Find(const char16_t* type, std::uint16_t number, const void*& data, std::size_t& size) = 0;
 };
 
-// Makes the loaders read the given source; null restores the executable's own resources.
-void SetResourceSource(CResourceSource* source);
+// The executable's own resources.
+CResourceSource& ExecutableResources();
+
+// Loads the embedded PNG picture with this number into the texture. On failure the texture is left as it was.
+bool LoadPngResource(CResourceSource& source, sf::Texture& texture, std::uint16_t number);
+
+// Loads the embedded JPEG card sheet with this number into the texture. On failure the texture is left as it was.
+bool LoadJpgResource(CResourceSource& source, sf::Texture& texture, std::uint16_t number);
+
+// Loads the embedded text font. The font reads its glyphs straight from the source's bytes, which stay
+// valid for the whole run.
+bool LoadFontResource(CResourceSource& source, sf::Font& font);

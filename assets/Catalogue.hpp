@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/ResourceIds.hpp"
+#include "platform/ResourceIds.hpp"
 
 #include <array>
 #include <cstdint>

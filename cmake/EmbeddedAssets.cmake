@@ -26,4 +26,4 @@ add_custom_command(OUTPUT ${bundle_source}
     DEPENDS ${bundle_xml} ${bundled_files}
     COMMENT "Bundling the catalogue with glib-compile-resources"
     VERBATIM)
-target_sources(kutermik_core PRIVATE ${bundle_source})
+target_sources(kutermik_platform PRIVATE ${bundle_source})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/ResourceIds.hpp"
+#include "platform/ResourceIds.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>

@@ -3,15 +3,13 @@
 #include "assets/Assets.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "assets/NumberText.hpp"
-#include "assets/ResourceIds.hpp"
+#include "platform/ResourceIds.hpp"
 #include "game/Deal.hpp"
 #include "game/Scoring.hpp"
 #include "game/TrainingLog.hpp"
-#include "platform/Clock.hpp"
 #include "records/RecordsTable.hpp"
-#include "ui/EnterNameDlg.hpp"
+#include "records/EnterNameDlg.hpp"
 #include "ui/Layout.hpp"
-#include "ui/MessageBox.hpp"
 #include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
@@ -86,9 +84,9 @@ void SetUpText(sf::Text& text, const sf::Font& font, unsigned size, sf::Vector2f
     text.setPosition(position);
 }
 
-void ShowLoadError(const sf::RenderWindow& window, const char16_t* text, const char16_t* caption)
+void ShowLoadError(CMessageBoxes& boxes, const sf::RenderWindow& window, const char16_t* text, const char16_t* caption)
 {
-    ShowMessageBox(window.getSystemHandle(), text, caption, BoxKind::Error);
+    boxes.Show(window.getSystemHandle(), text, caption, BoxKind::Error);
 }
 }
 
@@ -97,15 +95,15 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
     window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
     PlaceWindow(*window);
 
-    if (!LoadBackground(m_texBackground, m_sprBackground, GAME_PICTURE))
-        ShowLoadError(*window, u"Ошибка загрузки фона.", u"Ошибка 6075");
+    if (!LoadBackground(m_services.resources, m_texBackground, m_sprBackground, GAME_PICTURE))
+        ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки фона.", u"Ошибка 6075");
     SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
     SetUpButtonSprites(m_sprPause, m_sprPauseHover, m_texBackground, PAUSE_BUTTON);
 
     // Without the tokens the game cannot be answered.
-    if (!LoadPngResource(m_texTokens, TOKENS_PICTURE))
+    if (!LoadPngResource(m_services.resources, m_texTokens, TOKENS_PICTURE))
     {
-        ShowLoadError(*window, u"Ошибка загрузки жетонов.", u"Ошибка 6510");
+        ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки жетонов.", u"Ошибка 6510");
         window->close();
         return;
     }
@@ -116,8 +114,8 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
         SetUpHoverSprite(m_sprTokensHover[i], m_texTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
     }
 
-    if (!LoadFontResource(m_font))
-        ShowLoadError(*window, u"Ошибка загрузки текста.", u"Ошибка 1541");
+    if (!LoadFontResource(m_services.resources, m_font))
+        ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки текста.", u"Ошибка 1541");
     SetUpText(m_txtCardsLeft, m_font, CARDS_LEFT_SIZE, CARDS_LEFT_POSITION);
     SetUpText(m_txtPointsOnOffer, m_font, POINTS_ON_OFFER_SIZE, POINTS_ON_OFFER_POSITION);
     m_txtPointsOnOffer.setStyle(sf::Text::Bold);
@@ -131,14 +129,14 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
 
     if (!LoadCards())
     {
-        ShowLoadError(*window, u"Ошибка загрузки карт.", u"Ошибка 1287");
+        ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки карт.", u"Ошибка 1287");
         window->close();
         return;
     }
     DealCards();
-    m_cardShownTick = TickCount();
+    m_cardShownTick = m_services.clock.Now();
     LoadPointerCursors(m_cursorHand, m_cursorArrow);
-    m_countdownTick = TickCount();
+    m_countdownTick = m_services.clock.Now();
 }
 
 bool CMainGameMode::LoadCards()
@@ -156,7 +154,7 @@ bool CMainGameMode::LoadCards()
 
 bool CMainGameMode::LoadCardSheet(std::uint16_t number, sf::Texture& sheet, int firstCard, int lastCard)
 {
-    if (!LoadJpgResource(sheet, number))
+    if (!LoadJpgResource(m_services.resources, sheet, number))
         return false;
     for (int card = firstCard; card <= lastCard; ++card)
     {
@@ -171,7 +169,7 @@ void CMainGameMode::DealCards()
     for (std::uint32_t card = 0; card < CARDS_PER_GAME; ++card)
         m_deal.push_back(card);
     m_currentCard = 0;
-    const std::uint32_t seed = static_cast<std::uint32_t>(TickCount());
+    const std::uint32_t seed = static_cast<std::uint32_t>(m_services.clock.Now());
     m_random.seed(seed);
     m_recorder.Begin(seed);
     ShuffleDeal(m_deal, m_random);
@@ -190,15 +188,16 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     if (Contains(MENU_BUTTON, Pointer(*window)))
     {
         CoverCard(window);
-        if (ShowMessageBox(window->getSystemHandle(), u"Вы уверены, что хотите выйти в меню?\nВаши очки будут потеряны.",
-                           BOX_TITLE, BoxKind::Question))
+        if (m_services.boxes.Show(window->getSystemHandle(),
+                                  u"Вы уверены, что хотите выйти в меню?\nВаши очки будут потеряны.", BOX_TITLE,
+                                  BoxKind::Question))
             return MODE_MENU;
         return result;
     }
     if (Contains(PAUSE_BUTTON, Pointer(*window)))
     {
         CoverCard(window);
-        ShowMessageBox(window->getSystemHandle(), u"Пауза!", BOX_TITLE, BoxKind::Plain);
+        m_services.boxes.Show(window->getSystemHandle(), u"Пауза!", BOX_TITLE, BoxKind::Plain);
         return result;
     }
 
@@ -212,7 +211,7 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     }
     m_recorder.OnWrongToken(chosen->code);
     m_score = ScoreAfterPenalty(m_score);
-    PlayBeep(BeepKind::Error);
+    m_services.boxes.Beep(BeepKind::Error);
     return result;
 }
 
@@ -224,7 +223,7 @@ void CMainGameMode::CoverCard(sf::RenderWindow* window)
 
 void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
 {
-    const std::uint64_t now = TickCount();
+    const std::uint64_t now = m_services.clock.Now();
     const std::uint64_t elapsed = now - m_cardShownTick;
     m_score += AwardFor(elapsed);
     m_recorder.OnCorrectAnswer(m_deal[m_currentCard], elapsed);
@@ -236,7 +235,8 @@ void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
     {
         // The log is the player's own notebook: a log that cannot be written costs its line and nothing
         // else, with no box to break into the game-over sequence.
-        static_cast<void>(AppendToTrainingLog(TrainingLogPath(), m_recorder.Finish(LocalTimeNow(), m_score)));
+        static_cast<void>(AppendToTrainingLog(TrainingLogPath(), m_recorder.Finish(LocalTimeNow(), m_score),
+                                              m_services.files));
         OnGameOver(result, window);
         // The last card stays on show behind whatever screen comes next.
         --m_currentCard;
@@ -246,27 +246,28 @@ void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
 void CMainGameMode::OnGameOver(int& result, sf::RenderWindow* window)
 {
     const sf::WindowHandle owner = window->getSystemHandle();
-    ShowMessageBox(owner, u"Игра окончена.", BOX_TITLE, BoxKind::Information);
+    m_services.boxes.Show(owner, u"Игра окончена.", BOX_TITLE, BoxKind::Information);
 
     // The table and the dialog know whole points only.
     const std::uint32_t points = WholePoints(m_score);
     if (EarnsPoorPlayRemark(points))
-        ShowMessageBox(owner, u"Ну как же Вы так плохо играете?! Что ж так мало очков?!", BOX_TITLE, BoxKind::Warning);
+        m_services.boxes.Show(owner, u"Ну как же Вы так плохо играете?! Что ж так мало очков?!", BOX_TITLE,
+                              BoxKind::Warning);
 
     result = MODE_RECORDS;
     if (!QualifiesForRecords(points))
     {
-        ShowMessageBox(owner, u"К сожалению, Вы не попали в таблицу рекордов.\nНадо лучше играть!", BOX_TITLE,
-                       BoxKind::Warning);
+        m_services.boxes.Show(owner, u"К сожалению, Вы не попали в таблицу рекордов.\nНадо лучше играть!",
+                              BOX_TITLE, BoxKind::Warning);
         return;
     }
 
     // A dismissed dialog stores nothing and still leads to the table.
-    CEnterNameDlg dialog;
+    CEnterNameDlg dialog(m_services.nameDialog, m_services.boxes);
     dialog.m_scoreText = u"Поздравляем! Ваш счёт: " + IntToWString(static_cast<std::int32_t>(points));
-    if (dialog.ShowModal(owner) == NAME_ACCEPTED && !AddRecord(dialog.GetName(), points))
+    if (dialog.ShowModal(owner) == NAME_ACCEPTED && !AddRecord(dialog.GetName(), points, m_services.files))
     {
-        ShowMessageBox(owner, u"Ошибка сохранения рекорда.", u"Ошибка 213", BoxKind::Error);
+        m_services.boxes.Show(owner, u"Ошибка сохранения рекорда.", u"Ошибка 213", BoxKind::Error);
         result = MODE_MENU;
     }
 }
@@ -311,7 +312,7 @@ void CMainGameMode::Draw(sf::RenderWindow* window)
 
 void CMainGameMode::StepCountdown()
 {
-    const Countdown next = ::StepCountdown({m_pointsOnOffer, m_countdownTick}, TickCount());
+    const Countdown next = ::StepCountdown({m_pointsOnOffer, m_countdownTick}, m_services.clock.Now());
     m_pointsOnOffer = next.pointsOnOffer;
     m_countdownTick = next.lastStepTick;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/GameMode.hpp"
+#include "ui/GameMode.hpp"
+#include "ui/Services.hpp"
 #include "game/CardDeck.hpp"
 #include "game/GameRecorder.hpp"
 
@@ -20,6 +21,8 @@
 class CMainGameMode : public CGameMode
 {
 public:
+    explicit CMainGameMode(const Services& services) : m_services(services) {}
+
     void Activate(sf::RenderWindow* window) override;
     void Deactivate() override;
     void DrawBackground(sf::RenderWindow* window) override;
@@ -40,6 +43,7 @@ public:
     const std::vector<std::uint32_t>& GetDeal() const { return m_deal; }
 
 private:
+    Services m_services;
     // Tests read the drawing objects through it.
     friend struct CMainGameModeProbe;
 

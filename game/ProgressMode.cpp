@@ -1,7 +1,7 @@
 #include "game/ProgressMode.hpp"
 
 #include "assets/Assets.hpp"
-#include "assets/ResourceIds.hpp"
+#include "platform/ResourceIds.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "ui/Hover.hpp"
 #include "ui/Text.hpp"
@@ -105,11 +105,11 @@ void CProgressMode::Activate(sf::RenderWindow* window)
     PlaceWindow(*window);
 
     // Without its picture the screen shows its charts on an empty window rather than stopping the program.
-    LoadPngResource(m_texBackground, PROGRESS_PICTURE);
+    LoadPngResource(m_services.resources, m_texBackground, PROGRESS_PICTURE);
     m_texBackground.setSmooth(true);
     m_sprBackground.setTexture(m_texBackground, true);
     SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
-    LoadFontResource(m_font);
+    LoadFontResource(m_services.resources, m_font);
     m_cursorHand.loadFromSystem(sf::Cursor::Hand);
     m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
 
@@ -212,7 +212,7 @@ void CProgressMode::ShowTimeSpent(const std::vector<GameRecord>& log)
     {
         const CardPlace place = CardCell(static_cast<int>(spent.slowest[i].card));
         const sf::Vector2f position(SLOW_CARDS_LEFT + SLOW_CARD_PITCH * i, SLOW_CARDS_TOP);
-        if (LoadJpgResource(m_texSlowCards[i], CARD_SHEETS[place.sheet].number))
+        if (LoadJpgResource(m_services.resources, m_texSlowCards[i], CARD_SHEETS[place.sheet].number))
         {
             m_texSlowCards[i].setSmooth(true);
             sf::Sprite card(m_texSlowCards[i], place.cell);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/GameMode.hpp"
+#include "ui/GameMode.hpp"
+#include "ui/Services.hpp"
 #include "game/CardDeck.hpp"
 #include "game/Progress.hpp"
 
@@ -21,6 +22,8 @@
 class CProgressMode : public CGameMode
 {
 public:
+    explicit CProgressMode(const Services& services) : m_services(services) {}
+
     void Activate(sf::RenderWindow* window) override;
     void Deactivate() override;
     void DrawBackground(sf::RenderWindow* window) override;
@@ -32,6 +35,7 @@ public:
     void ShowLog(const std::vector<GameRecord>& log);
 
 private:
+    Services m_services;
     // Tests read the drawing objects through it.
     friend struct CProgressModeProbe;
 

@@ -275,7 +275,7 @@ std::vector<GameRecord> LoadTrainingLog(const std::filesystem::path& path)
     return games;
 }
 
-bool AppendToTrainingLog(const std::filesystem::path& path, const GameRecord& game)
+bool AppendToTrainingLog(const std::filesystem::path& path, const GameRecord& game, CFileReplacer& files)
 {
     if (path.empty())
         return false;
@@ -296,7 +296,7 @@ bool AppendToTrainingLog(const std::filesystem::path& path, const GameRecord& ga
     if (games.size() > LOG_GAMES_KEPT)
         games.erase(games.begin(), games.end() - LOG_GAMES_KEPT);
     const std::string text = FormatTrainingLog(games);
-    return ReplaceFileWhole(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    return ReplaceFileWhole(path, std::vector<std::uint8_t>(text.begin(), text.end()), files);
 }
 
 LocalTime LocalTimeNow()

@@ -2,6 +2,7 @@
 
 #include "game/AnswerClause.hpp"
 #include "game/CardDeck.hpp"
+#include "platform/RecordsStore.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -99,7 +100,7 @@ std::vector<GameRecord> LoadTrainingLog(const std::filesystem::path& path);
 
 // Adds a game to the log at path, keeping the last LOG_GAMES_KEPT, by replacing the file whole; false, the
 // file untouched, when it cannot be read or written or belongs to another version.
-bool AppendToTrainingLog(const std::filesystem::path& path, const GameRecord& game);
+bool AppendToTrainingLog(const std::filesystem::path& path, const GameRecord& game, CFileReplacer& files);
 
 // The local date and time now.
 LocalTime LocalTimeNow();

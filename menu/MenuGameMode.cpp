@@ -1,10 +1,9 @@
 #include "menu/MenuGameMode.hpp"
 
 #include "assets/Assets.hpp"
-#include "assets/ResourceIds.hpp"
+#include "platform/ResourceIds.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "ui/Layout.hpp"
-#include "ui/MessageBox.hpp"
 #include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
@@ -37,7 +36,7 @@ void CMenuGameMode::Activate(sf::RenderWindow* window)
     PlaceWindow(*window);
 
     // Without its picture the menu shows an empty window rather than stopping the program.
-    LoadBackground(m_texBackground, m_sprBackground, MENU_PICTURE);
+    LoadBackground(m_services.resources, m_texBackground, m_sprBackground, MENU_PICTURE);
 
     SetUpButtonSprites(m_sprPlay, m_sprPlayHover, m_texBackground, PLAY_AREA);
     SetUpButtonSprites(m_sprRecords, m_sprRecordsHover, m_texBackground, RECORDS_AREA);
@@ -65,7 +64,7 @@ int CMenuGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     if (Contains(PROGRESS_AREA, pointer))
         return MODE_PROGRESS;
     if (Contains(ABOUT_AREA, pointer))
-        ShowMessageBox(window->getSystemHandle(), ABOUT_TEXT, ABOUT_CAPTION, BoxKind::Information);
+        m_services.boxes.Show(window->getSystemHandle(), ABOUT_TEXT, ABOUT_CAPTION, BoxKind::Information);
     return MODE_MENU;
 }
 

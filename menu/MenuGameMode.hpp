@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/GameMode.hpp"
+#include "ui/GameMode.hpp"
+#include "ui/Services.hpp"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -11,6 +12,8 @@
 class CMenuGameMode : public CGameMode
 {
 public:
+    explicit CMenuGameMode(const Services& services) : m_services(services) {}
+
     void Activate(sf::RenderWindow* window) override;
     void Deactivate() override;
     void DrawBackground(sf::RenderWindow* window) override;
@@ -19,6 +22,7 @@ public:
     int GetCode() override;
 
 private:
+    Services m_services;
     sf::Texture m_texBackground;
     sf::Sprite m_sprBackground;
     sf::Sprite m_sprPlay;

@@ -2,15 +2,15 @@
 
 namespace
 {
-CClock* g_clock = nullptr;
+class CSystemClock : public CClock
+{
+public:
+    std::uint64_t Now() override { return SystemTickCount(); }
+};
 }
 
-std::uint64_t TickCount()
+CClock& SystemClock()
 {
-    return g_clock ? g_clock->Now() : SystemTickCount();
-}
-
-void SetClock(CClock* clock)
-{
-    g_clock = clock;
+    static CSystemClock clock;
+    return clock;
 }

@@ -2,10 +2,8 @@
 
 #include <cstdint>
 
-// The millisecond tick count since the system started: the seed of a deal and the answer clock.
-std::uint64_t TickCount();
-
-// A source of tick counts: the system's, or a test clock held still.
+// A source of millisecond tick counts, the seed of a deal and the answer clock: the system's, or a test
+// clock held still.
 class CClock
 {
 public:
@@ -13,8 +11,8 @@ public:
     virtual std::uint64_t Now() = 0;
 };
 
-// Answers the system's tick count, whatever clock is set.
+// The system's tick count since it started, counting while it sleeps.
 std::uint64_t SystemTickCount();
 
-// Makes TickCount read the given clock; null restores the system's.
-void SetClock(CClock* clock);
+// The system's clock: Now answers SystemTickCount.
+CClock& SystemClock();

@@ -3,24 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace
+bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
+                      CFileReplacer& replacer)
 {
-CFileReplacer* g_replacer = nullptr;
-
-CFileReplacer& CurrentReplacer()
-{
-    return g_replacer ? *g_replacer : SystemFileReplacer();
-}
-}
-
-void SetFileReplacer(CFileReplacer* replacer)
-{
-    g_replacer = replacer;
-}
-
-bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes)
-{
-    CFileReplacer& replacer = CurrentReplacer();
     if (target.empty() || !replacer.MayReplace(target))
         return false;
     replacer.RemoveStaleTemporaries(target);

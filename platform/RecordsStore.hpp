@@ -58,8 +58,7 @@ bool IsTemporaryName(const std::filesystem::path& target, const std::filesystem:
 // The operating system's replacer.
 CFileReplacer& SystemFileReplacer();
 
-// Makes ReplaceFileWhole go through the given replacer; null restores the system's.
-void SetFileReplacer(CFileReplacer* replacer);
-
-// Replaces the file at target with the bytes, or leaves the old file untouched and answers false.
-bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);
+// Replaces the file at target with the bytes through the replacer's steps, or leaves the old file untouched
+// and answers false.
+bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
+                      CFileReplacer& replacer);

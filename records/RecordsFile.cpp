@@ -165,7 +165,7 @@ bool ReadRecordsFile(std::u16string& content)
     return true;
 }
 
-bool WriteRecordsFile(const std::u16string& text)
+bool WriteRecordsFile(const std::u16string& text, CFileReplacer& files)
 {
     if (text.empty())
         return false;
@@ -173,7 +173,7 @@ bool WriteRecordsFile(const std::u16string& text)
     const std::filesystem::path path = RecordsFilePath();
     if (path.empty() || !CreateDataFolder(path.parent_path()))
         return false;
-    return ReplaceFileWhole(path, EncodeRecordsFile(text));
+    return ReplaceFileWhole(path, EncodeRecordsFile(text), files);
 }
 
 bool LoadRecords(RecordsTable& table)

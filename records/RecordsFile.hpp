@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RecordsStore.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -35,7 +37,7 @@ bool ReadRecordsFile(std::u16string& content);
 
 // Stores a records text as the records file, replacing the old one only once the new one is safely written;
 // false, the old file untouched, for an empty text, a read-only file or any failed step.
-bool WriteRecordsFile(const std::u16string& text);
+bool WriteRecordsFile(const std::u16string& text, CFileReplacer& files);
 
 // Fills an empty table from the records file; true only when it was read, verified and parsed.
 bool LoadRecords(RecordsTable& table);

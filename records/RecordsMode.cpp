@@ -2,14 +2,13 @@
 
 #include "assets/Assets.hpp"
 #include "assets/NumberText.hpp"
-#include "assets/ResourceIds.hpp"
+#include "platform/ResourceIds.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "records/BestPlayerCaption.hpp"
 #include "records/DisplayName.hpp"
 #include "records/PlayerName.hpp"
 #include "records/RecordsTable.hpp"
 #include "ui/Layout.hpp"
-#include "ui/MessageBox.hpp"
 #include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
 
@@ -64,8 +63,8 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     window->setVisible(false);
     window->create(WINDOW_SIZE, ToSfString(RECORDS_WINDOW_TITLE), sf::Style::Titlebar);
     PlaceWindow(*window);
-    LoadBackground(m_texBackground, m_sprBackground, RECORDS_PICTURE);
-    LoadPngResource(m_texTrophies, TROPHIES_PICTURE);
+    LoadBackground(m_services.resources, m_texBackground, m_sprBackground, RECORDS_PICTURE);
+    LoadPngResource(m_services.resources, m_texTrophies, TROPHIES_PICTURE);
     m_texTrophies.setSmooth(true);
     window->setVisible(true);
 
@@ -75,14 +74,14 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
 
     m_txtTable.setFillColor(sf::Color::Black);
     m_txtTable.setCharacterSize(TABLE_CHARACTER_SIZE);
-    LoadFontResource(m_font);
+    LoadFontResource(m_services.resources, m_font);
     m_txtTable.setFont(m_font);
 
     if (!LoadRecords(m_records))
-        ShowMessageBox(window->getSystemHandle(), LOAD_FAILED_TEXT, LOAD_FAILED_CAPTION, BoxKind::Error);
+        m_services.boxes.Show(window->getSystemHandle(), LOAD_FAILED_TEXT, LOAD_FAILED_CAPTION, BoxKind::Error);
     if (m_records.empty())
     {
-        LoadPngResource(m_texBackground, NO_RECORDS_PICTURE);
+        LoadPngResource(m_services.resources, m_texBackground, NO_RECORDS_PICTURE);
     }
     else
     {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/GameMode.hpp"
+#include "ui/GameMode.hpp"
+#include "ui/Services.hpp"
 #include "records/RecordsFile.hpp"
 
 #include <SFML/Graphics/Font.hpp>
@@ -13,6 +14,8 @@
 class CRecordsMode : public CGameMode
 {
 public:
+    explicit CRecordsMode(const Services& services) : m_services(services) {}
+
     void Activate(sf::RenderWindow* window) override;
     void Deactivate() override;
     void DrawBackground(sf::RenderWindow* window) override;
@@ -21,6 +24,7 @@ public:
     int GetCode() override;
 
 private:
+    Services m_services;
     // Draws the rows of the table and then the best player's caption.
     void DrawTable(sf::RenderWindow* window);
 

@@ -41,7 +41,7 @@ bool QualifiesForRecords(std::uint32_t score)
     return Qualifies(table, score);
 }
 
-bool AddRecord(const std::u16string& name, std::uint32_t score)
+bool AddRecord(const std::u16string& name, std::uint32_t score, CFileReplacer& files)
 {
     if (name.empty())
         return false;
@@ -49,5 +49,5 @@ bool AddRecord(const std::u16string& name, std::uint32_t score)
     RecordsTable table;
     LoadRecords(table);
     InsertRecord(table, Record{score, name});
-    return WriteRecordsFile(FormatRecordsText(table));
+    return WriteRecordsFile(FormatRecordsText(table), files);
 }

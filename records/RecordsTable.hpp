@@ -15,4 +15,4 @@ void InsertRecord(RecordsTable& table, const Record& record);
 bool QualifiesForRecords(std::uint32_t score);
 
 // Stores a new result, keeping the ten best; false for an empty name or when the file could not be written.
-bool AddRecord(const std::u16string& name, std::uint32_t score);
+bool AddRecord(const std::u16string& name, std::uint32_t score, CFileReplacer& files);

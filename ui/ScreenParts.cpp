@@ -1,10 +1,8 @@
 #include "ui/ScreenParts.hpp"
 
-#include "assets/Assets.hpp"
-
-bool LoadBackground(sf::Texture& texture, sf::Sprite& sprite, std::uint16_t number)
+bool LoadBackground(CResourceSource& source, sf::Texture& texture, sf::Sprite& sprite, std::uint16_t number)
 {
-    const bool loaded = LoadPngResource(texture, number);
+    const bool loaded = LoadPngResource(source, texture, number);
     texture.setSmooth(true);
     sprite.setTexture(texture, true);
     return loaded;

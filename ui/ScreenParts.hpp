@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/Assets.hpp"
 #include "ui/Hover.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -15,7 +16,7 @@
 
 // Loads the embedded PNG picture with this number, smoothed, and makes the sprite show all of it;
 // false, the texture left as it was, when the picture cannot be loaded.
-bool LoadBackground(sf::Texture& texture, sf::Sprite& sprite, std::uint16_t number);
+bool LoadBackground(CResourceSource& source, sf::Texture& texture, sf::Sprite& sprite, std::uint16_t number);
 
 // Draws the hover look of a button while the pointer is over its area and the plain look otherwise;
 // answers whether the pointer is over it.

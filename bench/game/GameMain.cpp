@@ -9,7 +9,6 @@
 #include "game/Deal.hpp"
 #include "platform/Clock.hpp"
 #include "records/RecordsFile.hpp"
-#include "ui/NativeUi.hpp"
 
 #include <iostream>
 
@@ -19,9 +18,6 @@ namespace
 class CSeedWatch : public CClock
 {
 public:
-    CSeedWatch() { SetClock(this); }
-    ~CSeedWatch() override { SetClock(nullptr); }
-
     std::uint64_t Now() override
     {
         const std::uint64_t now = SystemTickCount();
@@ -45,6 +41,7 @@ class CGameTarget : public CBenchTarget
 {
 public:
     void BeforePlay() override { m_seed.Arm(); }
+    CClock& Clock() { return m_seed; }
 
     ObjectCode CardAnswer(std::uint32_t position) override
     {
@@ -67,9 +64,10 @@ class CPlayerEvents : public CEventSource
 public:
     explicit CPlayerEvents(CBenchPlayer& player) : m_player(player) {}
 
-    bool PollEvent(sf::RenderWindow& window, sf::Event& event) override
+    bool PollEvent(CGameWindowInput& gameWindow, sf::Event& event) override
     {
-        return m_player.Poll(window, event, [&window](sf::Event& next) { return PollGameWindow(window, next); });
+        return m_player.Poll(gameWindow.Window(), event,
+                             [&gameWindow](sf::Event& next) { return gameWindow.Poll(next); });
     }
 
 private:
@@ -85,7 +83,7 @@ bool HoldBenchRecords()
     for (const BenchRecord& record : BenchRecords())
         table.push_back(Record{record.score, record.name});
     RecordsTable stored;
-    return (LoadRecords(stored) && stored == table) || WriteRecordsFile(FormatRecordsText(table));
+    return (LoadRecords(stored) && stored == table) || WriteRecordsFile(FormatRecordsText(table), SystemFileReplacer());
 }
 }
 
@@ -107,7 +105,7 @@ int main(int argc, char** argv)
     CGameTarget target;
     CBenchPlayer player(target, options, ProcessStartNs(), mainNs);
     CPlayerEvents events(player);
-    const int exitCode = RunApplication(events);
+    const int exitCode = RunApplication(events, target.Clock());
     if (!player.Failure().empty() || exitCode != 0)
     {
         std::cerr << "the game's run failed: " << player.Failure() << " (exit code " << exitCode << ")\n";

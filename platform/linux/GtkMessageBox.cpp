@@ -92,12 +92,12 @@ GtkWidget* CreateDialog(const std::u16string& text, const std::u16string& captio
 }
 
 bool ShowGtkMessageBox(sf::WindowHandle owner, const std::u16string& text, const std::u16string& caption,
-                       BoxKind kind)
+                       BoxKind kind, CGameWindowInput* gameWindow)
 {
     if (!StartGtk())
         return false;
 
-    CModalInput modalInput;
+    CModalInput modalInput(gameWindow);
     GtkWidget* dialog = CreateDialog(text, caption, kind);
     CTransientOwner transientOwner(GTK_WINDOW(dialog), owner);
     transientOwner.CentreOnOwner();

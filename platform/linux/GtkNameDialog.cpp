@@ -2,7 +2,7 @@
 
 #include "platform/linux/GtkSession.hpp"
 #include "platform/linux/GtkText.hpp"
-#include "ui/PlayerNameCheck.hpp"
+#include "platform/ResourceIds.hpp"
 
 #include <gdk/gdkx.h>
 
@@ -117,7 +117,7 @@ gint BytesThatFit(const gchar* text, gint bytes, int units)
 }
 }
 
-CGtkNameDialog::CGtkNameDialog(CEnterNameDlg& dialog, sf::WindowHandle owner)
+CGtkNameDialog::CGtkNameDialog(CNameDialogHandler& dialog, sf::WindowHandle owner)
     : m_dialog(dialog), m_lblScore(CreateScoreLabel()), m_edtName(CreateNameField()),
       m_dlgWindow(CreateDialogWindow(m_lblScore, m_edtName)), m_owner(GTK_WINDOW(m_dlgWindow), owner),
       m_loop(g_main_loop_new(nullptr, FALSE))
@@ -153,9 +153,10 @@ void CGtkNameDialog::OnInsertText(GtkEditable* edit, gchar* text, gint bytes, gi
     CGtkNameDialog* dialog = static_cast<CGtkNameDialog*>(self);
     if (bytes < 0)
         bytes = static_cast<gint>(std::strlen(text));
-    // Control characters, direction marks and zero-width characters never enter the field, typed or pasted.
+    // What the logic does not take (control characters, direction marks, zero-width characters) never enters
+    // the field, typed or pasted.
     const std::string inserted(text, static_cast<std::size_t>(bytes));
-    const std::string visible = ToGtkText(WithoutInvisibleCharacters(FromGtkText(inserted)));
+    const std::string visible = ToGtkText(dialog->m_dialog.FieldText(FromGtkText(inserted)));
     gint fitting = static_cast<gint>(visible.size());
     if (dialog->m_nameLimit > 0)
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/linux/TransientOwner.hpp"
-#include "ui/EnterNameDlg.hpp"
+#include "platform/NameDialog.hpp"
 
 #include <gtk/gtk.h>
 
@@ -12,7 +12,7 @@
 class CGtkNameDialog : public CNameDialogWindow
 {
 public:
-    CGtkNameDialog(CEnterNameDlg& dialog, sf::WindowHandle owner);
+    CGtkNameDialog(CNameDialogHandler& dialog, sf::WindowHandle owner);
     ~CGtkNameDialog() override;
     CGtkNameDialog(const CGtkNameDialog&) = delete;
     CGtkNameDialog& operator=(const CGtkNameDialog&) = delete;
@@ -36,7 +36,7 @@ private:
     // The widget of a control id; null for an id the dialog has not.
     GtkWidget* Control(int id);
 
-    CEnterNameDlg& m_dialog;
+    CNameDialogHandler& m_dialog;
     GtkWidget* m_lblScore;  // control 1004
     GtkWidget* m_edtName;   // control 1003
     GtkWidget* m_dlgWindow; // holds the controls

@@ -1,8 +1,7 @@
 #include "platform/linux/ModalInput.hpp"
 
-#include "platform/ReleaseFilter.hpp"
+#include "platform/GameWindowInput.hpp"
 #include "platform/linux/GtkSession.hpp"
-#include "ui/NativeUi.hpp"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
@@ -13,10 +12,6 @@ namespace
 {
 // Often enough that a box dragged over the game window leaves no trail, rarely enough to cost nothing.
 constexpr guint TICK_MILLISECONDS = 20;
-
-int g_depth = 0;                 // modal windows up now
-bool g_closeRequested = false;   // the game window was asked to close while one was up
-CReleaseFilter g_releaseFilter;  // of the game window's own input
 
 // Copies what the window shows on the screen into the texture. The X server is asked, not OpenGL:
 // after display the back buffer's content is undefined, and the front buffer is not readable everywhere.
@@ -48,16 +43,12 @@ void CaptureShownFrame(const sf::RenderWindow& window, sf::Texture& texture)
 }
 }
 
-CModalInput::CModalInput()
+CModalInput::CModalInput(CGameWindowInput* gameWindow) : m_gameWindow(gameWindow)
 {
-    if (g_depth++ > 0)
-        return;
-    g_releaseFilter.ForgetPresses();
-    sf::RenderWindow* window = GetGameWindow();
-    if (window == nullptr || !window->isOpen())
+    if (m_gameWindow == nullptr || !m_gameWindow->EnterModal() || !m_gameWindow->Window().isOpen())
         return;
 
-    m_window = window;
+    m_window = &m_gameWindow->Window();
     CaptureShownFrame(*m_window, m_texFrame);
     m_sprFrame.setTexture(m_texFrame, true);
     m_timer = g_timeout_add(TICK_MILLISECONDS, &CModalInput::OnTick, this);
@@ -65,7 +56,8 @@ CModalInput::CModalInput()
 
 CModalInput::~CModalInput()
 {
-    --g_depth;
+    if (m_gameWindow != nullptr)
+        m_gameWindow->LeaveModal();
     if (m_window == nullptr)
         return;
     g_source_remove(m_timer);
@@ -90,7 +82,7 @@ void CModalInput::Drain()
     while (m_window->isOpen() && m_window->pollEvent(event))
     {
         if (event.type == sf::Event::Closed)
-            g_closeRequested = true;
+            m_gameWindow->KeepCloseRequest();
     }
 }
 
@@ -101,22 +93,4 @@ void CModalInput::Repaint()
         return;
     m_window->draw(m_sprFrame, sf::RenderStates(sf::BlendNone));
     m_window->display();
-}
-
-// The loop's way into the game window's events lives beside the state of the modal windows it reads.
-bool PollGameWindow(sf::RenderWindow& window, sf::Event& event)
-{
-    if (g_closeRequested)
-    {
-        g_closeRequested = false;
-        event = sf::Event();
-        event.type = sf::Event::Closed;
-        return true;
-    }
-    while (window.pollEvent(event))
-    {
-        if (g_releaseFilter.Admit(event))
-            return true;
-    }
-    return false;
 }

@@ -1,37 +1,36 @@
-#include "ui/EnterNameDlg.hpp"
+#include "platform/NameDialog.hpp"
 
+#include "platform/GameWindowInput.hpp"
 #include "platform/Placement.hpp"
-#include "platform/windows/ModalInput.hpp"
-#include "assets/ResourceIds.hpp"
+#include "platform/ResourceIds.hpp"
 #include "platform/windows/WideText.hpp"
 #include "platform/windows/WindowRects.hpp"
-#include "ui/PlayerNameCheck.hpp"
 
 #include <windows.h>
 
 // Windows: the name dialog is template 131 run by USER32's dialog manager with a dialog procedure of
-// ours that hands the initialisation and the OK and Cancel commands to CEnterNameDlg.
+// ours that hands the initialisation and the OK and Cancel commands to the dialog's logic.
 namespace
 {
 // A control's text is read into a buffer of this many units, asking for at most the second count.
 constexpr int TEXT_BUFFER_UNITS = 2000;
 constexpr int TEXT_READ_COUNT = 1998;
 
-// Control, direction and zero-width characters never stay in the name field, however they came in: typed,
-// pasted or put there by an input method. They go as soon as the field reports a change, and the caret
-// stays after the same characters as before.
-void DropInvisibleCharacters(HWND edit)
+// What the logic does not take (control, direction and zero-width characters) never stays in the name field,
+// however it came in: typed, pasted or put there by an input method. It goes as soon as the field reports a
+// change, and the caret stays after the same characters as before.
+void DropRefusedCharacters(CNameDialogHandler& dialog, HWND edit)
 {
     std::wstring buffer(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
     const int length = GetWindowTextW(edit, buffer.data(), static_cast<int>(buffer.size()));
     const std::u16string typed = FromWide(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
-    const std::u16string kept = WithoutInvisibleCharacters(typed);
+    const std::u16string kept = dialog.FieldText(typed);
     if (kept == typed)
         return;
     DWORD caret = 0;
     SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
     const std::size_t before = caret < typed.size() ? caret : typed.size();
-    const WPARAM keptCaret = WithoutInvisibleCharacters(typed.substr(0, before)).size();
+    const WPARAM keptCaret = dialog.FieldText(typed.substr(0, before)).size();
     SetWindowTextW(edit, AsWide(kept));
     SendMessageW(edit, EM_SETSEL, keptCaret, static_cast<LPARAM>(keptCaret));
 }
@@ -39,7 +38,7 @@ void DropInvisibleCharacters(HWND edit)
 class CWin32NameDialog : public CNameDialogWindow
 {
 public:
-    explicit CWin32NameDialog(CEnterNameDlg& dialog) : m_dialog(dialog) {}
+    explicit CWin32NameDialog(CNameDialogHandler& dialog) : m_dialog(dialog) {}
 
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -97,7 +96,7 @@ public:
     sf::WindowHandle Handle() override { return m_hwnd; }
 
 private:
-    CEnterNameDlg& m_dialog;
+    CNameDialogHandler& m_dialog;
     HWND m_hwnd = nullptr;
 };
 
@@ -120,7 +119,7 @@ INT_PTR CALLBACK CWin32NameDialog::DialogProc(HWND hwnd, UINT message, WPARAM wP
     CWin32NameDialog* window = reinterpret_cast<CWin32NameDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
     if (window != nullptr && message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == IDC_NAME_EDIT)
     {
-        DropInvisibleCharacters(reinterpret_cast<HWND>(lParam));
+        DropRefusedCharacters(window->m_dialog, reinterpret_cast<HWND>(lParam));
         return FALSE;
     }
     if (window == nullptr || message != WM_COMMAND || HIWORD(wParam) != 0)
@@ -139,26 +138,19 @@ INT_PTR CALLBACK CWin32NameDialog::DialogProc(HWND hwnd, UINT message, WPARAM wP
     SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, 0);
     return TRUE;
 }
-
-class CWin32NameDialogRunner : public CNameDialogRunner
-{
-public:
-    int Run(CEnterNameDlg& dialog, sf::WindowHandle owner) override
-    {
-        ForgetGameWindowPresses();
-        CWin32NameDialog window(dialog);
-        const INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ENTER_NAME), owner,
-                                               &CWin32NameDialog::DialogProc, reinterpret_cast<LPARAM>(&window));
-        // DialogBoxParamW answers -1 when the dialog cannot be created and 0 when the owner is no window.
-        if (result != NAME_ACCEPTED && result != NAME_DISMISSED)
-            return NAME_DIALOG_NOT_CREATED;
-        return static_cast<int>(result);
-    }
-};
 }
 
-CNameDialogRunner& NativeNameDialogRunner()
+int CSystemNameDialog::Run(CNameDialogHandler& dialog, sf::WindowHandle owner)
 {
-    static CWin32NameDialogRunner runner;
-    return runner;
+    if (m_gameWindow != nullptr)
+        m_gameWindow->EnterModal();
+    CWin32NameDialog window(dialog);
+    const INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ENTER_NAME), owner,
+                                           &CWin32NameDialog::DialogProc, reinterpret_cast<LPARAM>(&window));
+    if (m_gameWindow != nullptr)
+        m_gameWindow->LeaveModal();
+    // DialogBoxParamW answers -1 when the dialog cannot be created and 0 when the owner is no window.
+    if (result != NAME_ACCEPTED && result != NAME_DISMISSED)
+        return NAME_DIALOG_NOT_CREATED;
+    return static_cast<int>(result);
 }

@@ -1,6 +1,6 @@
 #include "platform/ProgramWindow.hpp"
 
-#include "assets/ResourceIds.hpp"
+#include "platform/ResourceIds.hpp"
 #include "platform/Placement.hpp"
 #include "platform/windows/WindowRects.hpp"
 

@@ -33,8 +33,9 @@ public:
         m_queue.push_back({window.getSystemHandle(), event});
     }
 
-    bool PollEvent(sf::RenderWindow& window, sf::Event& event) override
+    bool PollEvent(CGameWindowInput& gameWindow, sf::Event& event) override
     {
+        sf::RenderWindow& window = gameWindow.Window();
         while (!m_queue.empty())
         {
             const Pending pending = m_queue.front();
@@ -107,7 +108,7 @@ private:
 class MainLoopTest : public ::testing::Test
 {
 protected:
-    int Run() { return RunMainLoop(window, menu, game, records, progress, events); }
+    int Run() { return RunMainLoop(gameWindow, menu, game, records, progress, events); }
 
     // The log without the per-frame drawing calls.
     std::vector<std::string> Transitions() const
@@ -122,6 +123,7 @@ protected:
     std::vector<std::string> log;
     CScriptedEvents events;
     sf::RenderWindow window{sf::VideoMode(160, 120), "start"};
+    CGameWindowInput gameWindow{window};
     CRecordingMode menu{MODE_MENU, log, events};
     CRecordingMode game{MODE_GAME, log, events};
     CRecordingMode records{MODE_RECORDS, log, events};

@@ -44,8 +44,9 @@ public:
 
     std::size_t Clicks() const { return m_clicks.size(); }
 
-    bool PollEvent(sf::RenderWindow& window, sf::Event& event) override
+    bool PollEvent(CGameWindowInput& gameWindow, sf::Event& event) override
     {
+        sf::RenderWindow& window = gameWindow.Window();
         // One click a frame, so every screen draws in between.
         if (m_clicks.empty() || m_clickedThisFrame)
         {
@@ -81,11 +82,13 @@ TEST(WholeGameTest, FromTheMenuThroughTwentyFiveCardsAndTheNameDialogToTheTableA
     CScriptedNameDialog nameDialog;
     nameDialog.steps = {{true, u"Тестер"}};
     CTestClock clock(0x1234'0000'0000 + 1000); // the deal's seed is the tick count's low 32 bits
+    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
 
-    CMenuGameMode menu{};
-    CMainGameMode game{};
-    CRecordsMode recordsScreen{};
+    CMenuGameMode menu{services};
+    CMainGameMode game{services};
+    CRecordsMode recordsScreen{services};
     sf::RenderWindow window(sf::VideoMode(850, 650, 32), "start");
+    CGameWindowInput gameWindow(window);
 
     CPlayer player;
     player.Click(MENU_PLAY);
@@ -94,7 +97,7 @@ TEST(WholeGameTest, FromTheMenuThroughTwentyFiveCardsAndTheNameDialogToTheTableA
     player.Click(RECORDS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(window, menu, game, recordsScreen, player), 0);
+    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, player), 0);
 
     // Every answer came at once: 25 × 6 points, stored under the typed name after the better one.
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -114,12 +117,14 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     CScriptedNameDialog nameDialog;
     nameDialog.steps = {{false, u""}};
     CTestClock clock(1000);
+    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
 
-    CMenuGameMode menu{};
-    CMainGameMode game{};
-    CRecordsMode recordsScreen{};
-    CProgressMode progress{};
+    CMenuGameMode menu{services};
+    CMainGameMode game{services};
+    CRecordsMode recordsScreen{services};
+    CProgressMode progress{services};
     sf::RenderWindow window(sf::VideoMode(850, 650, 32), "start");
+    CGameWindowInput gameWindow(window);
 
     // Each card takes 2 s, so each bar of the last game stands 56 of the chart's 140 pixels (a 5 s scale).
     CPlayer player;
@@ -141,7 +146,7 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     player.Click(PROGRESS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(window, menu, game, recordsScreen, progress, player), 0);
+    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, progress, player), 0);
 
     const std::vector<GameRecord> log = LoadTrainingLog(TrainingLogPath());
     ASSERT_EQ(log.size(), 1u);

@@ -25,8 +25,8 @@ TEST_F(AssetsTest, EveryPictureOfTheCatalogueLoadsAtItsSize)
         if (type == u"TTF")
             continue;
         sf::Texture texture;
-        const bool loaded = type == u"PNG" ? LoadPngResource(texture, entry.number)
-                                           : LoadJpgResource(texture, entry.number);
+        const bool loaded = type == u"PNG" ? LoadPngResource(ExecutableResources(), texture, entry.number)
+                                           : LoadJpgResource(ExecutableResources(), texture, entry.number);
         ASSERT_TRUE(loaded);
         EXPECT_EQ(texture.getSize(), sf::Vector2u(entry.width, entry.height));
     }
@@ -35,7 +35,7 @@ TEST_F(AssetsTest, EveryPictureOfTheCatalogueLoadsAtItsSize)
 TEST_F(AssetsTest, TheFontLoadsWithCyrillicAndTheEllipsis)
 {
     sf::Font font;
-    ASSERT_TRUE(LoadFontResource(font));
+    ASSERT_TRUE(LoadFontResource(ExecutableResources(), font));
     for (sf::Uint32 character : {U'Ж', U'ё', U'Я', U'…', U'!'})
         EXPECT_GT(font.getGlyph(character, 30, false).advance, 0.f) << character;
 }
@@ -58,7 +58,9 @@ TEST_F(AssetsTest, AKeyWithoutAResourceLeavesTheTextureEmpty)
     {
         SCOPED_TRACE(c.what);
         sf::Texture texture;
-        EXPECT_FALSE(c.jpg ? LoadJpgResource(texture, c.number) : LoadPngResource(texture, c.number));
+        CResourceSource& resources = ExecutableResources();
+        EXPECT_FALSE(c.jpg ? LoadJpgResource(resources, texture, c.number)
+                           : LoadPngResource(resources, texture, c.number));
         EXPECT_EQ(texture.getSize(), sf::Vector2u(0, 0));
     }
 }
@@ -66,8 +68,8 @@ TEST_F(AssetsTest, AKeyWithoutAResourceLeavesTheTextureEmpty)
 TEST_F(AssetsTest, AFailedLoadLeavesALoadedTextureAsItWas)
 {
     sf::Texture texture;
-    ASSERT_TRUE(LoadPngResource(texture, 136));
-    EXPECT_FALSE(LoadPngResource(texture, 135));
+    ASSERT_TRUE(LoadPngResource(ExecutableResources(), texture, 136));
+    EXPECT_FALSE(LoadPngResource(ExecutableResources(), texture, 135));
     EXPECT_EQ(texture.getSize(), sf::Vector2u(80, 80));
 }
 }

@@ -1,7 +1,7 @@
 // The rectangles of the buttons and tokens (assets/art/layout.csv), which the art script paints from,
 // against the constants the screens click and cut with and against the pictures themselves.
 
-#include "assets/ResourceIds.hpp"
+#include "platform/ResourceIds.hpp"
 #include "platform/ResourceData.hpp"
 #include "ui/Layout.hpp"
 

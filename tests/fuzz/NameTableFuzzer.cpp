@@ -2,7 +2,7 @@
 #include "records/PlayerName.hpp"
 #include "records/RecordsFile.hpp"
 #include "records/RecordsTable.hpp"
-#include "ui/PlayerNameCheck.hpp"
+#include "records/PlayerNameCheck.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -153,15 +153,10 @@ bool ModelQualifies(const RecordsTable& model, std::uint32_t score)
 }
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    static CUnsyncedReplacer replacer;
-    SetFileReplacer(&replacer);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    static CUnsyncedReplacer replacer;
     std::filesystem::remove(RecordsFilePath());
     CReader reader(data, size);
     RecordsTable model;
@@ -176,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
             // Each record's name tells the order it came in, which the ties must keep.
             const Record record{reader.Score(), u"Игрок" + std::u16string(1, static_cast<char16_t>(u'A' + step))};
-            Require(AddRecord(record.name, record.score));
+            Require(AddRecord(record.name, record.score, replacer));
             ModelAdd(model, record);
             RecordsTable stored;
             Require(LoadRecords(stored));

@@ -86,7 +86,8 @@ protected:
     CScriptedNameDialog nameDialog;
     CRecordsFileGuard records;
     CTrainingLogGuard trainingLog;
+    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
     // The window goes first: closing it puts back the last cursor it was given, which must still exist.
-    CMainGameMode game{};
+    CMainGameMode game{services};
     sf::RenderWindow window;
 };

@@ -85,10 +85,12 @@ TEST(GameLoadTest, EachMissingPictureShowsItsErrorAndOnlyTheVitalOnesEndTheGame)
         CTestClock clock;
         CScriptedBoxes boxes;
         CMissingResource missing(c.type, c.number);
+        CScriptedNameDialog nameDialog;
+        const Services services{clock, boxes, nameDialog, SystemFileReplacer(), missing};
         sf::RenderWindow window;
         std::vector<sf::WindowHandle> ownWindowDuringBoxes;
         boxes.whileOpen = [&](const ShownBox&) { ownWindowDuringBoxes.push_back(window.getSystemHandle()); };
-        CMainGameMode game{};
+        CMainGameMode game{services};
 
         game.Activate(&window);
 
@@ -115,8 +117,10 @@ TEST(GameLoadTest, AScreenWithoutADealReadsNoCard)
     CTestClock clock;
     CScriptedBoxes boxes;
     CMissingResource missing(u"JPG", 145);
+    CScriptedNameDialog nameDialog;
+    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), missing};
     sf::RenderWindow window;
-    CMainGameMode game{};
+    CMainGameMode game{services};
     game.Activate(&window);
     ASSERT_FALSE(window.isOpen());
     game.DrawBackground(&window);
@@ -140,12 +144,15 @@ TEST(GameLoadTest, AFailedActivationEndsTheRunAsAClosedWindow)
     CTestClock clock;
     CScriptedBoxes boxes;
     CMissingResource missing(u"PNG", 138);
+    CScriptedNameDialog nameDialog;
+    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), missing};
     sf::RenderWindow window;
-    CMainGameMode game{};
+    CMainGameMode game{services};
     CGameMode other;
+    CGameWindowInput gameWindow(window);
     CWindowEventSource events;
 
-    EXPECT_EQ(RunMainLoop(window, game, other, other, events), EXIT_WINDOW_CLOSED);
+    EXPECT_EQ(RunMainLoop(gameWindow, game, other, other, events), EXIT_WINDOW_CLOSED);
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/Deal.hpp"
 #include "game/ProgressMode.hpp"
+#include "support/ScriptedBoxes.hpp"
+#include "support/ScriptedNameDialog.hpp"
 #include "support/TrainingLogGuard.hpp"
 #include "support/WindowSupport.hpp"
 
@@ -75,7 +77,10 @@ protected:
     }
 
     CTrainingLogGuard log;
-    CProgressMode mode{};
+    CScriptedBoxes boxes;
+    CScriptedNameDialog nameDialog;
+    const Services services{SystemClock(), boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
+    CProgressMode mode{services};
     sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
 };
 
@@ -91,8 +96,8 @@ TEST_F(ProgressModeTest, WithoutACompletedGameOneFriendlyLineInsteadOfCharts)
 
 TEST_F(ProgressModeTest, TheLoggedGamesAreReadFromTheLogBesideTheRecords)
 {
-    ASSERT_TRUE(AppendToTrainingLog(TrainingLogPath(), FixedGame(90000)));
-    ASSERT_TRUE(AppendToTrainingLog(TrainingLogPath(), FixedGame(100000)));
+    ASSERT_TRUE(AppendToTrainingLog(TrainingLogPath(), FixedGame(90000), SystemFileReplacer()));
+    ASSERT_TRUE(AppendToTrainingLog(TrainingLogPath(), FixedGame(100000), SystemFileReplacer()));
     mode.Activate(&window);
 
     const std::vector<std::u16string> strings = Strings(mode);

@@ -233,9 +233,6 @@ TEST(TrainingLogFormat, TheHeaderDecidesWhetherTheFileIsOurs)
 class CReplacerFailingAtMove : public CFileReplacer
 {
 public:
-    CReplacerFailingAtMove() { SetFileReplacer(this); }
-    ~CReplacerFailingAtMove() override { SetFileReplacer(nullptr); }
-
     bool MayReplace(const fs::path& target) override { return m_system.MayReplace(target); }
     void RemoveStaleTemporaries(const fs::path& target) override { m_system.RemoveStaleTemporaries(target); }
     bool CreateTemporary(const fs::path& target, fs::path& temporary) override
@@ -272,9 +269,9 @@ TEST_F(TrainingLogFile, AppendingAddsOneLineAndLeavesTheRecordsFileAlone)
     const GameRecord first = DealtGame(1, 90000);
     const GameRecord second = DealtGame(2, 91000);
 
-    ASSERT_TRUE(AppendToTrainingLog(log.Path(), first));
+    ASSERT_TRUE(AppendToTrainingLog(log.Path(), first, SystemFileReplacer()));
     EXPECT_EQ(log.Text(), FormatTrainingLog({first}));
-    ASSERT_TRUE(AppendToTrainingLog(log.Path(), second));
+    ASSERT_TRUE(AppendToTrainingLog(log.Path(), second, SystemFileReplacer()));
     EXPECT_EQ(log.Text(), FormatTrainingLog({first, second}));
     EXPECT_EQ(LoadTrainingLog(log.Path()), (std::vector<GameRecord>{first, second}));
     EXPECT_EQ(records.Bytes(), recordsBefore);
@@ -287,7 +284,7 @@ TEST_F(TrainingLogFile, AppendingDropsADamagedLineAndATornEnd)
     const std::string torn = FormatGameLine(DealtGame(2, 91000));
     WriteText(log.Path(), FormatTrainingLog({first}) + "not a game\n" + torn.substr(0, torn.size() / 2));
 
-    ASSERT_TRUE(AppendToTrainingLog(log.Path(), added));
+    ASSERT_TRUE(AppendToTrainingLog(log.Path(), added, SystemFileReplacer()));
     EXPECT_EQ(log.Text(), FormatTrainingLog({first, added}));
 }
 
@@ -299,7 +296,7 @@ TEST_F(TrainingLogFile, KeepsTheLastThousandGames)
     WriteText(log.Path(), FormatTrainingLog(games));
     const GameRecord added = DealtGame(5000, 150000);
 
-    ASSERT_TRUE(AppendToTrainingLog(log.Path(), added));
+    ASSERT_TRUE(AppendToTrainingLog(log.Path(), added, SystemFileReplacer()));
     const std::vector<GameRecord> stored = LoadTrainingLog(log.Path());
     ASSERT_EQ(stored.size(), LOG_GAMES_KEPT);
     EXPECT_EQ(stored.front(), games[1]);
@@ -331,11 +328,10 @@ TEST_F(TrainingLogFile, AFileThatCannotBeWrittenOrIsNotOursStaysAsItWas)
             WriteText(log.Path(), *c.text);
         if (c.readOnly)
             fs::permissions(log.Path(), fs::perms::owner_read);
-        std::optional<CReplacerFailingAtMove> failing;
-        if (c.failingMove)
-            failing.emplace();
+        CReplacerFailingAtMove failing;
+        CFileReplacer& files = c.failingMove ? failing : SystemFileReplacer();
 
-        EXPECT_FALSE(AppendToTrainingLog(log.Path(), game)) << c.what;
+        EXPECT_FALSE(AppendToTrainingLog(log.Path(), game, files)) << c.what;
         EXPECT_EQ(log.Text(), c.text) << c.what;
         if (c.readOnly)
             fs::permissions(log.Path(), fs::perms::owner_write, fs::perm_options::add);
@@ -345,13 +341,14 @@ TEST_F(TrainingLogFile, AFileThatCannotBeWrittenOrIsNotOursStaysAsItWas)
 TEST_F(TrainingLogFile, NoFolderOrAFolderInItsPlaceIsAFailureAndNoLog)
 {
     const GameRecord game = DealtGame(1, 90000);
-    EXPECT_FALSE(AppendToTrainingLog(log.Path().parent_path() / "no such folder" / "KTtraining.csv", game));
+    EXPECT_FALSE(
+        AppendToTrainingLog(log.Path().parent_path() / "no such folder" / "KTtraining.csv", game, SystemFileReplacer()));
     EXPECT_FALSE(fs::exists(log.Path().parent_path() / "no such folder"));
-    EXPECT_FALSE(AppendToTrainingLog(fs::path(), game));
+    EXPECT_FALSE(AppendToTrainingLog(fs::path(), game, SystemFileReplacer()));
     EXPECT_TRUE(LoadTrainingLog(fs::path()).empty());
 
     fs::create_directory(log.Path());
-    EXPECT_FALSE(AppendToTrainingLog(log.Path(), game));
+    EXPECT_FALSE(AppendToTrainingLog(log.Path(), game, SystemFileReplacer()));
     EXPECT_TRUE(fs::is_directory(log.Path()));
     EXPECT_TRUE(LoadTrainingLog(log.Path()).empty());
 }

@@ -1,6 +1,7 @@
 #include "assets/Assets.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "support/ScriptedBoxes.hpp"
+#include "support/ScriptedNameDialog.hpp"
 #include "support/ShownCursor.hpp"
 #include "support/WindowSupport.hpp"
 
@@ -142,9 +143,11 @@ protected:
     // One frame as the main loop draws it, with the pointer at the given point.
     sf::Image Frame(sf::Vector2i pointer) { return DrawFrame(menu, window, pointer); }
 
-    sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
-    CMenuGameMode menu{};
     CScriptedBoxes boxes;
+    CScriptedNameDialog nameDialog;
+    const Services services{SystemClock(), boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
+    sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
+    CMenuGameMode menu{services};
 };
 
 TEST_F(MenuGameModeTest, ActivateOpensTheMenuWindow)
@@ -297,7 +300,7 @@ TEST_F(MenuGameModeTest, TheHoverLookIsDrawnOnlyOnTheButtonUnderThePointer)
 TEST_F(MenuGameModeTest, TheHoveredButtonIsItsOwnPictureTintedEnlargedAndCentred)
 {
     sf::Texture texture;
-    ASSERT_TRUE(LoadPngResource(texture, 132));
+    ASSERT_TRUE(LoadPngResource(ExecutableResources(), texture, 132));
     const sf::Image picture = texture.copyToImage();
 
     const struct

@@ -1,9 +1,11 @@
 // Opens the name dialog over a game window as the game-over does, without a game played first, so
 // the end-to-end checks can drive the real dialog. Prints the result, the accepted name and how many
 // input events the game window handed on afterwards, and exits with the result.
+#include "platform/GameWindowInput.hpp"
+#include "platform/MessageBoxes.hpp"
+#include "platform/NameDialog.hpp"
 #include "platform/ProgramWindow.hpp"
-#include "ui/EnterNameDlg.hpp"
-#include "ui/NativeUi.hpp"
+#include "records/EnterNameDlg.hpp"
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
 
@@ -34,9 +36,11 @@ int main()
     PlaceWindow(window);
     window.clear(sf::Color(30, 120, 200));
     window.display();
-    SetGameWindow(&window);
+    CGameWindowInput gameWindow(window);
+    CSystemMessageBoxes boxes(&gameWindow);
+    CSystemNameDialog runner(&gameWindow);
 
-    CEnterNameDlg dialog;
+    CEnterNameDlg dialog(runner, boxes);
     dialog.m_scoreText = SCORE_TEXT;
     const int result = dialog.ShowModal(window.getSystemHandle());
     const std::basic_string<sf::Uint8> name = ToSfString(dialog.GetName()).toUtf8();
@@ -46,13 +50,12 @@ int main()
     while (clock.getElapsedTime() < LATE_INPUT_WATCH)
     {
         sf::Event event;
-        while (PollGameWindow(window, event))
+        while (gameWindow.Poll(event))
             lateInput += IsInput(event) ? 1 : 0;
         sf::sleep(sf::milliseconds(10));
     }
 
     std::cout << "result " << result << "\nname " << std::string(name.begin(), name.end()) << "\nlate input "
               << lateInput << std::endl;
-    SetGameWindow(nullptr);
     return result;
 }

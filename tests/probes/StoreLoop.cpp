@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     const std::u16string texts[2] = {FormatRecordsText(STORE_LOOP_TABLES[0]), FormatRecordsText(STORE_LOOP_TABLES[1])};
     for (unsigned long store = 0;; ++store)
     {
-        if (!WriteRecordsFile(texts[store % 2]))
+        if (!WriteRecordsFile(texts[store % 2], SystemFileReplacer()))
             return 1;
         if (store == 0 && write(STDOUT_FILENO, "1", 1) != 1)
             return 1;

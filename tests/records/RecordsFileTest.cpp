@@ -242,7 +242,7 @@ protected:
 TEST_F(RecordsFileOnDiskTest, LoadsAFileWhoseByteSumPassesSixteenBits)
 {
     const RecordsTable heavy = {{65536, std::u16string(300, u'\u7F7F')}};
-    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(heavy)));
+    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(heavy), SystemFileReplacer()));
     const std::vector<std::uint8_t> plain = Unscramble(AsBytes(m_file.Bytes()));
     ASSERT_GE(plain.size(), 4u);
     EXPECT_NE(plain[plain.size() - 2], 0) << "the sum should need its upper half";
@@ -293,7 +293,7 @@ TEST_F(RecordsFileOnDiskTest, DecodesAnOddSizedFileFromAllButItsLastByte)
 
 TEST_F(RecordsFileOnDiskTest, KeepsTheRecordsParsedBeforeAFaultInTheText)
 {
-    ASSERT_TRUE(WriteRecordsFile(u"A|1|B|2|C| 3|"));
+    ASSERT_TRUE(WriteRecordsFile(u"A|1|B|2|C| 3|", SystemFileReplacer()));
     RecordsTable table;
     EXPECT_FALSE(LoadRecords(table));
     EXPECT_EQ(table, (RecordsTable{{1, u"A"}, {2, u"B"}}));
@@ -319,12 +319,12 @@ TEST_F(RecordsFileOnDiskTest, FailsToLoadWhatCannotBeRead)
 
 TEST_F(RecordsFileOnDiskTest, StoresNoEmptyText)
 {
-    EXPECT_FALSE(WriteRecordsFile(u""));
+    EXPECT_FALSE(WriteRecordsFile(u"", SystemFileReplacer()));
     EXPECT_FALSE(m_file.Bytes());
 
-    ASSERT_TRUE(WriteRecordsFile(u"Я|7|"));
+    ASSERT_TRUE(WriteRecordsFile(u"Я|7|", SystemFileReplacer()));
     const auto before = m_file.Bytes();
-    EXPECT_FALSE(WriteRecordsFile(u""));
+    EXPECT_FALSE(WriteRecordsFile(u"", SystemFileReplacer()));
     EXPECT_EQ(m_file.Bytes(), before);
 }
 
@@ -372,6 +372,6 @@ TEST(RecordsFileTest, AGoldenFileLoadsFromDiskAndAStoreWritesItsBytes)
     EXPECT_EQ(table, GOLDEN);
 
     fs::remove(RecordsFilePath());
-    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(GOLDEN)));
+    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(GOLDEN), SystemFileReplacer()));
     EXPECT_EQ(AsBytes(guard.Bytes()), golden);
 }

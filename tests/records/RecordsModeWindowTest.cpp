@@ -2,6 +2,7 @@
 #include "records/RecordsMode.hpp"
 #include "support/RecordsFileGuard.hpp"
 #include "support/ScriptedBoxes.hpp"
+#include "support/ScriptedNameDialog.hpp"
 #include "support/ShownCursor.hpp"
 #include "support/WindowSupport.hpp"
 #include "ui/Text.hpp"
@@ -32,7 +33,7 @@ RecordsTable Numbered(int count)
 sf::Image Picture(std::uint16_t number)
 {
     sf::Texture texture;
-    LoadPngResource(texture, number);
+    LoadPngResource(ExecutableResources(), texture, number);
     return texture.copyToImage();
 }
 
@@ -119,7 +120,9 @@ protected:
 
     CRecordsFileGuard file;
     CScriptedBoxes boxes;
-    CRecordsMode mode{};
+    CScriptedNameDialog nameDialog;
+    const Services services{SystemClock(), boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
+    CRecordsMode mode{services};
     sf::RenderWindow window{sf::VideoMode(100, 100), "records"}; // goes before the screen's cursors
 };
 

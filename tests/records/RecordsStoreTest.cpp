@@ -28,11 +28,7 @@ enum Step
 class CFailingReplacer : public CFileReplacer
 {
 public:
-    CFailingReplacer(int failingStep, bool killed) : m_failingStep(failingStep), m_killed(killed)
-    {
-        SetFileReplacer(this);
-    }
-    ~CFailingReplacer() override { SetFileReplacer(nullptr); }
+    CFailingReplacer(int failingStep, bool killed) : m_failingStep(failingStep), m_killed(killed) {}
 
     bool MayReplace(const fs::path& target) override
     {
@@ -128,7 +124,7 @@ TEST_F(RecordsStoreTest, AStoreThatFailsAtAnyStepLeavesThePreviousFileAsItWas)
             const auto before = m_file.Bytes();
             {
                 CFailingReplacer replacer(step, killed);
-                EXPECT_FALSE(WriteRecordsFile(FormatRecordsText(NEW)));
+                EXPECT_FALSE(WriteRecordsFile(FormatRecordsText(NEW), replacer));
             }
             EXPECT_EQ(m_file.Bytes(), before);
             EXPECT_EQ(Loaded(), OLD);
@@ -138,7 +134,7 @@ TEST_F(RecordsStoreTest, AStoreThatFailsAtAnyStepLeavesThePreviousFileAsItWas)
             }
 
             // Whatever a killed store left behind does not stand in the next one's way.
-            EXPECT_TRUE(WriteRecordsFile(FormatRecordsText(NEW)));
+            EXPECT_TRUE(WriteRecordsFile(FormatRecordsText(NEW), SystemFileReplacer()));
             EXPECT_EQ(Loaded(), NEW);
             for (const fs::path& leftover : Leftovers())
                 fs::remove(leftover);
@@ -151,7 +147,7 @@ TEST_F(RecordsStoreTest, AFailedFirstStoreLeavesNoFile)
     for (int step = MAY_REPLACE; step <= STEP_COUNT; ++step)
     {
         CFailingReplacer replacer(step, false);
-        EXPECT_FALSE(AddRecord(u"Гена", 999)) << "step " << step;
+        EXPECT_FALSE(AddRecord(u"Гена", 999, replacer)) << "step " << step;
         EXPECT_FALSE(m_file.Bytes()) << "step " << step;
         EXPECT_TRUE(Leftovers().empty()) << "step " << step;
     }
@@ -162,7 +158,7 @@ TEST_F(RecordsStoreTest, AddRecordReportsAFailedStore)
     m_file.Store(OLD);
     const auto before = m_file.Bytes();
     CFailingReplacer replacer(WRITE, false);
-    EXPECT_FALSE(AddRecord(u"Гена", 999));
+    EXPECT_FALSE(AddRecord(u"Гена", 999, replacer));
     EXPECT_EQ(m_file.Bytes(), before);
 }
 
@@ -173,8 +169,8 @@ TEST_F(RecordsStoreTest, AReadOnlyFileFailsEveryStore)
     const auto before = m_file.Bytes();
     fs::permissions(RecordsFilePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    EXPECT_FALSE(AddRecord(u"Гена", 999));
-    EXPECT_FALSE(WriteRecordsFile(FormatRecordsText(NEW)));
+    EXPECT_FALSE(AddRecord(u"Гена", 999, SystemFileReplacer()));
+    EXPECT_FALSE(WriteRecordsFile(FormatRecordsText(NEW), SystemFileReplacer()));
     EXPECT_EQ(m_file.Bytes(), before);
     EXPECT_TRUE(Leftovers().empty());
     EXPECT_EQ(Loaded(), OLD);

@@ -117,7 +117,7 @@ TEST_F(RecordsTableTest, WithoutAFileEveryScoreQualifiesAndTheFirstRecordMakesTh
     EXPECT_TRUE(QualifiesForRecords(0));
     EXPECT_TRUE(QualifiesForRecords(std::numeric_limits<std::uint32_t>::max()));
 
-    ASSERT_TRUE(AddRecord(u"Я", 7));
+    ASSERT_TRUE(AddRecord(u"Я", 7, SystemFileReplacer()));
     const auto bytes = m_file.Bytes();
     ASSERT_TRUE(bytes);
     const std::vector<std::uint8_t> expected = EncodeRecordsFile(u"Я|7|");
@@ -129,7 +129,7 @@ TEST_F(RecordsTableTest, NineRecordsLeaveRoomForAnyScore)
     m_file.Store(Lettered({90, 80, 70, 60, 50, 40, 30, 20, 10}));
     EXPECT_TRUE(QualifiesForRecords(0));
 
-    ASSERT_TRUE(AddRecord(u"Я", 0));
+    ASSERT_TRUE(AddRecord(u"Я", 0, SystemFileReplacer()));
     const RecordsTable table = Loaded();
     ASSERT_EQ(table.size(), 10u);
     EXPECT_EQ(table.back(), (Record{0, u"Я"}));
@@ -142,7 +142,7 @@ TEST_F(RecordsTableTest, AFullTableTakesOnlyScoresAboveItsTenth)
     EXPECT_FALSE(QualifiesForRecords(40));
     EXPECT_TRUE(QualifiesForRecords(41));
 
-    ASSERT_TRUE(AddRecord(u"Я", 41));
+    ASSERT_TRUE(AddRecord(u"Я", 41, SystemFileReplacer()));
     RecordsTable expected = FullTable();
     expected.back() = {41, u"Я"};
     EXPECT_EQ(Loaded(), expected);
@@ -151,14 +151,14 @@ TEST_F(RecordsTableTest, AFullTableTakesOnlyScoresAboveItsTenth)
 TEST_F(RecordsTableTest, ANewScoreEqualToTheTenthDropsItself)
 {
     m_file.Store(FullTable());
-    ASSERT_TRUE(AddRecord(u"Я", 40));
+    ASSERT_TRUE(AddRecord(u"Я", 40, SystemFileReplacer()));
     EXPECT_EQ(Loaded(), FullTable());
 }
 
 TEST_F(RecordsTableTest, AStoredResultRanksBeforeANewEqualOne)
 {
     m_file.Store({{50, u"Старый"}});
-    ASSERT_TRUE(AddRecord(u"Новый", 50));
+    ASSERT_TRUE(AddRecord(u"Новый", 50, SystemFileReplacer()));
     EXPECT_EQ(Loaded(), (RecordsTable{{50, u"Старый"}, {50, u"Новый"}}));
 }
 
@@ -169,7 +169,7 @@ TEST_F(RecordsTableTest, TwelveStoredRecordsAreJudgedAndWrittenBackAsTen)
     EXPECT_FALSE(QualifiesForRecords(30));
     EXPECT_TRUE(QualifiesForRecords(31));
 
-    ASSERT_TRUE(AddRecord(u"Я", 31));
+    ASSERT_TRUE(AddRecord(u"Я", 31, SystemFileReplacer()));
     const RecordsTable table = Loaded();
     ASSERT_EQ(table.size(), 10u);
     EXPECT_EQ(table.front().score, 120u);
@@ -178,10 +178,10 @@ TEST_F(RecordsTableTest, TwelveStoredRecordsAreJudgedAndWrittenBackAsTen)
 
 TEST_F(RecordsTableTest, ADamagedTextKeepsTheRecordsBeforeTheDamage)
 {
-    ASSERT_TRUE(WriteRecordsFile(u"A|30|B|10|C|20|D| 5|"));
+    ASSERT_TRUE(WriteRecordsFile(u"A|30|B|10|C|20|D| 5|", SystemFileReplacer()));
     EXPECT_TRUE(QualifiesForRecords(0));
 
-    ASSERT_TRUE(AddRecord(u"Я", 15));
+    ASSERT_TRUE(AddRecord(u"Я", 15, SystemFileReplacer()));
     RecordsTable table;
     EXPECT_TRUE(LoadRecords(table));
     EXPECT_EQ(table, (RecordsTable{{30, u"A"}, {20, u"C"}, {15, u"Я"}, {10, u"B"}}));
@@ -196,17 +196,17 @@ TEST_F(RecordsTableTest, AFileWithOneChangedByteIsReplacedByTheNewRecordAlone)
     std::ofstream(RecordsFilePath(), std::ios::binary).write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
 
     EXPECT_TRUE(QualifiesForRecords(0));
-    ASSERT_TRUE(AddRecord(u"Я", 1));
+    ASSERT_TRUE(AddRecord(u"Я", 1, SystemFileReplacer()));
     EXPECT_EQ(Loaded(), (RecordsTable{{1, u"Я"}}));
 }
 
 TEST_F(RecordsTableTest, AnEmptyNameIsNeverStored)
 {
-    EXPECT_FALSE(AddRecord(u"", 500));
+    EXPECT_FALSE(AddRecord(u"", 500, SystemFileReplacer()));
     EXPECT_FALSE(m_file.Bytes());
 
     m_file.Store(FullTable());
     const auto before = m_file.Bytes();
-    EXPECT_FALSE(AddRecord(u"", 500));
+    EXPECT_FALSE(AddRecord(u"", 500, SystemFileReplacer()));
     EXPECT_EQ(m_file.Bytes(), before);
 }

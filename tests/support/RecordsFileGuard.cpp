@@ -38,7 +38,7 @@ CRecordsFileGuard::~CRecordsFileGuard()
 
 void CRecordsFileGuard::Store(const RecordsTable& table) const
 {
-    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(table)));
+    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(table), SystemFileReplacer()));
 }
 
 std::optional<std::vector<char>> CRecordsFileGuard::Bytes() const

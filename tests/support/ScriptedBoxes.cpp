@@ -1,15 +1,5 @@
 #include "support/ScriptedBoxes.hpp"
 
-CScriptedBoxes::CScriptedBoxes()
-{
-    SetMessageBoxes(this);
-}
-
-CScriptedBoxes::~CScriptedBoxes()
-{
-    SetMessageBoxes(nullptr);
-}
-
 bool CScriptedBoxes::Show(sf::WindowHandle owner, const std::u16string& text, const std::u16string& caption,
                           BoxKind kind)
 {

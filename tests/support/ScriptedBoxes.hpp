@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/MessageBox.hpp"
+#include "platform/MessageBoxes.hpp"
 
 #include <deque>
 #include <functional>
@@ -15,13 +15,10 @@ struct ShownBox
     BoxKind kind;
 };
 
-// Stands in for the native boxes while it lives: records every box and beep and answers from a script.
+// Stands in for the system's boxes: records every box and beep and answers from a script.
 class CScriptedBoxes : public CMessageBoxes
 {
 public:
-    CScriptedBoxes();
-    ~CScriptedBoxes() override;
-
     bool Show(sf::WindowHandle owner, const std::u16string& text, const std::u16string& caption,
               BoxKind kind) override;
     void Beep(BeepKind kind) override;

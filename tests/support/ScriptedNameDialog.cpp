@@ -2,17 +2,7 @@
 
 #include <gtest/gtest.h>
 
-CScriptedNameDialog::CScriptedNameDialog()
-{
-    SetNameDialogRunner(this);
-}
-
-CScriptedNameDialog::~CScriptedNameDialog()
-{
-    SetNameDialogRunner(nullptr);
-}
-
-int CScriptedNameDialog::Run(CEnterNameDlg& dialog, sf::WindowHandle ownerWindow)
+int CScriptedNameDialog::Run(CNameDialogHandler& dialog, sf::WindowHandle ownerWindow)
 {
     ++runs;
     owner = ownerWindow;

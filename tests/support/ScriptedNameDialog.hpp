@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/EnterNameDlg.hpp"
+#include "platform/NameDialog.hpp"
+#include "platform/ResourceIds.hpp"
 
 #include <deque>
 #include <map>
@@ -13,14 +14,11 @@ struct NameDialogStep
     std::u16string typed; // the field's whole text when OK is pressed
 };
 
-// Stands in for the native name dialog while it lives: plays the steps against the dialog's own logic.
+// Stands in for the system's name dialog: plays the steps against the dialog's own logic.
 class CScriptedNameDialog : public CNameDialogRunner, private CNameDialogWindow
 {
 public:
-    CScriptedNameDialog();
-    ~CScriptedNameDialog() override;
-
-    int Run(CEnterNameDlg& dialog, sf::WindowHandle owner) override;
+    int Run(CNameDialogHandler& dialog, sf::WindowHandle owner) override;
 
     std::deque<NameDialogStep> steps;
     bool creatable = true;           // false: the dialog window cannot be created

@@ -2,12 +2,11 @@
 
 #include "platform/Clock.hpp"
 
-// A clock that stands still until the test moves it; TickCount reads it while it lives.
+// A clock that stands still until the test moves it.
 class CTestClock : public CClock
 {
 public:
-    explicit CTestClock(std::uint64_t start = 5'000'000) : m_now(start) { SetClock(this); }
-    ~CTestClock() override { SetClock(nullptr); }
+    explicit CTestClock(std::uint64_t start = 5'000'000) : m_now(start) {}
 
     std::uint64_t Now() override { return m_now; }
     void Set(std::uint64_t now) { m_now = now; }

@@ -1,6 +1,6 @@
 #include "support/WindowSupport.hpp"
 
-#include "app/GameMode.hpp"
+#include "ui/GameMode.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Sleep.hpp>

@@ -1,8 +1,8 @@
 #include "platform/linux/GtkSession.hpp"
 #include "support/linux/GtkWindows.hpp"
 #include "support/linux/XInput.hpp"
-#include "ui/MessageBox.hpp"
-#include "ui/NativeUi.hpp"
+#include "platform/GameWindowInput.hpp"
+#include "platform/MessageBoxes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +129,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartGtk());
-        SetGameWindow(&window);
         WaitUntilViewable(window.getSystemHandle());
         window.clear(SHOWN_FRAME);
         window.display();
@@ -138,19 +137,19 @@ protected:
         window.clear(UNSHOWN_DRAWING);
     }
 
-    void TearDown() override { SetGameWindow(nullptr); }
-
     bool Show(BoxKind kind, std::vector<CBoxScript::Step> steps, const std::u16string& text = u"Текст")
     {
         const std::size_t stepCount = steps.size();
         CBoxScript script(std::move(steps));
-        const bool ok = ShowMessageBox(window.getSystemHandle(), text, u"Заголовок", kind);
+        const bool ok = boxes.Show(window.getSystemHandle(), text, u"Заголовок", kind);
         EXPECT_EQ(script.StepsRun(), stepCount);
         EXPECT_FALSE(script.HadToCloseTheBox());
         return ok;
     }
 
     sf::RenderWindow window{sf::VideoMode(400, 300), "owner", sf::Style::Titlebar};
+    CGameWindowInput gameWindow{window};
+    CSystemMessageBoxes boxes{&gameWindow};
 };
 
 TEST_F(GtkMessageBoxTest, EachKindShowsTheCaptionTheTextItsIconAndItsButtons)
@@ -245,7 +244,7 @@ TEST_F(GtkMessageBoxTest, InputToTheGameWindowDuringABoxIsDroppedButACloseReques
     const sf::WindowHandle game = window.getSystemHandle();
     // A press the game saw before the box came up: its release after the box must not act either.
     SendButton(game, ButtonPress);
-    ASSERT_EQ(InputReachingTheGame(window), std::vector<sf::Event::EventType>{sf::Event::MouseButtonPressed});
+    ASSERT_EQ(InputReachingTheGame(gameWindow), std::vector<sf::Event::EventType>{sf::Event::MouseButtonPressed});
 
     Show(BoxKind::Information, {[game](GtkWidget*) {
                                     SendButton(game, ButtonPress);
@@ -258,12 +257,12 @@ TEST_F(GtkMessageBoxTest, InputToTheGameWindowDuringABoxIsDroppedButACloseReques
 
     // The press made while the box was up is gone, so its release after the box must not act.
     SendButton(game, ButtonRelease);
-    EXPECT_EQ(InputReachingTheGame(window), std::vector<sf::Event::EventType>{sf::Event::Closed});
+    EXPECT_EQ(InputReachingTheGame(gameWindow), std::vector<sf::Event::EventType>{sf::Event::Closed});
 
     // The window's input flows again.
     SendButton(game, ButtonPress);
     SendButton(game, ButtonRelease);
-    EXPECT_EQ(InputReachingTheGame(window), (std::vector<sf::Event::EventType>{sf::Event::MouseButtonPressed,
+    EXPECT_EQ(InputReachingTheGame(gameWindow), (std::vector<sf::Event::EventType>{sf::Event::MouseButtonPressed,
                                                                                sf::Event::MouseButtonReleased}));
 }
 

@@ -2,8 +2,10 @@
 #include "platform/linux/GtkSession.hpp"
 #include "support/linux/GtkWindows.hpp"
 #include "support/linux/XInput.hpp"
-#include "ui/EnterNameDlg.hpp"
-#include "ui/NativeUi.hpp"
+#include "platform/GameWindowInput.hpp"
+#include "platform/MessageBoxes.hpp"
+#include "platform/NameDialog.hpp"
+#include "records/EnterNameDlg.hpp"
 
 #include <gtest/gtest.h>
 
@@ -188,7 +190,6 @@ protected:
         ASSERT_TRUE(StartGtk());
         // Where the program puts its game window: on the screen, whatever the screen's size.
         PlaceWindow(window);
-        SetGameWindow(&window);
         WaitUntilViewable(window.getSystemHandle());
         window.clear(sf::Color(30, 120, 200));
         window.display();
@@ -196,7 +197,6 @@ protected:
 
     void TearDown() override
     {
-        SetGameWindow(nullptr);
         g_log_set_default_handler(&g_log_default_handler, nullptr);
     }
 
@@ -221,9 +221,12 @@ protected:
         return result;
     }
 
-    CEnterNameDlg dialog;
     bool sawABox = false;
     sf::RenderWindow window{sf::VideoMode(900, 800), "owner", sf::Style::Titlebar};
+    CGameWindowInput gameWindow{window};
+    CSystemMessageBoxes boxes{&gameWindow};
+    CSystemNameDialog runner{&gameWindow};
+    CEnterNameDlg dialog{runner, boxes};
 };
 
 TEST_F(GtkNameDialogTest, TheDialogIsTitledTransientForTheGameCentredOnItAndShowsItsTexts)
@@ -352,7 +355,7 @@ TEST_F(GtkNameDialogTest, TheFieldTakesNoMoreThanSeventeenUtf16UnitsTypedOrPaste
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        dialog = CEnterNameDlg();
+        dialog = CEnterNameDlg(runner, boxes);
         // OK waits until the typing and the paste have reached the field, however busy the machine.
         const auto arrived = [&](const Shown& on) {
             return g_utf8_strlen(FieldText(on.dialog).c_str(), -1) >= g_utf8_strlen(c.name.c_str(), -1);
@@ -387,7 +390,7 @@ TEST_F(GtkNameDialogTest, TheFieldDropsControlAndInvisibleCharactersPastedIntoIt
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        dialog = CEnterNameDlg();
+        dialog = CEnterNameDlg(runner, boxes);
         const auto arrived = [&](const Shown& on) { return FieldText(on.dialog) == c.name; };
         const int result = Run({OnDialog([&](const Shown& on) {
                                     Type(on.dialog, c.typed);
@@ -413,7 +416,7 @@ TEST_F(GtkNameDialogTest, EnterOrOkAcceptsAValidNameAndGetNameGivesItNormalised)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        dialog = CEnterNameDlg();
+        dialog = CEnterNameDlg(runner, boxes);
         const int result = Run({OnDialog([](const Shown& on) { Type(on.dialog, "q"); }), OnDialog(c.accept)});
         EXPECT_EQ(result, NAME_ACCEPTED);
         EXPECT_EQ(dialog.GetName(), u"Игрок_q");
@@ -435,7 +438,7 @@ TEST_F(GtkNameDialogTest, EscOrTheCloseBoxDismissesWithTwoAndNoBoxWhateverTheFie
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.field);
-        dialog = CEnterNameDlg();
+        dialog = CEnterNameDlg(runner, boxes);
         const int result = Run({OnDialog([&](const Shown& on) {
                                     gtk_entry_set_text(GTK_ENTRY(Control(on.dialog, IDC_NAME_EDIT)), c.field);
                                 }),
@@ -462,7 +465,7 @@ TEST_F(GtkNameDialogTest, InputToTheGameWindowDuringTheDialogIsDroppedButACloseR
 
     // The press made while the dialog was up is gone, so its release after the dialog must not act.
     SendButton(game, ButtonRelease);
-    EXPECT_EQ(InputReachingTheGame(window), std::vector<sf::Event::EventType>{sf::Event::Closed});
+    EXPECT_EQ(InputReachingTheGame(gameWindow), std::vector<sf::Event::EventType>{sf::Event::Closed});
 }
 
 TEST_F(GtkNameDialogTest, AGameWindowPartlyOffTheScreenKeepsTheDialogOnIt)

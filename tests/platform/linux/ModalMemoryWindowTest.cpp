@@ -1,6 +1,6 @@
+#include "platform/GameWindowInput.hpp"
+#include "platform/MessageBoxes.hpp"
 #include "platform/linux/GtkSession.hpp"
-#include "ui/MessageBox.hpp"
-#include "ui/NativeUi.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +60,15 @@ gboolean CloseShownBox(gpointer)
 void PlayOneGame(sf::RenderWindow& window)
 {
     window.create(sf::VideoMode(900, 800), "game", sf::Style::Titlebar);
-    SetGameWindow(&window);
+    CGameWindowInput gameWindow(window);
+    CSystemMessageBoxes boxes(&gameWindow);
     for (int frame = 0; frame < 5; ++frame)
     {
         window.clear(sf::Color(30, 120, 200));
         window.display();
         PumpNativeUi();
     }
-    ShowMessageBox(window.getSystemHandle(), u"Пауза!", u"Кутерьмик", BoxKind::Plain);
+    boxes.Show(window.getSystemHandle(), u"Пауза!", u"Кутерьмик", BoxKind::Plain);
     for (int frame = 0; frame < 20; ++frame)
     {
         window.clear(sf::Color(30, 120, 200));
@@ -93,7 +94,6 @@ TEST(ModalMemoryTest, GamesWithABoxOverThemLeaveNoMemoryBehind)
         PlayOneGame(window);
     const Memory after = MemoryNow();
     g_source_remove(closer);
-    SetGameWindow(nullptr);
 
     // A game's frame captured behind the box is 900 × 800 × 4 bytes, about 2.8 MB: a quarter of a megabyte
     // a game is well below one frame lost per game.

@@ -1,5 +1,6 @@
 #include "support/ScriptedBoxes.hpp"
-#include "ui/EnterNameDlg.hpp"
+#include "platform/NameDialog.hpp"
+#include "records/EnterNameDlg.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@ TEST(NameDialogWithoutDisplayTest, TheRunAnswersNotCreatedWithoutAnyBox)
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     CScriptedBoxes boxes;
-    CEnterNameDlg dialog;
+    CSystemNameDialog runner;
+    CEnterNameDlg dialog(runner, boxes);
     dialog.m_scoreText = u"Поздравляем! Ваш счёт: 97";
 
     EXPECT_EQ(dialog.ShowModal(0), NAME_DIALOG_NOT_CREATED);

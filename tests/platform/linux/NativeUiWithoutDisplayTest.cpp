@@ -1,5 +1,5 @@
-#include "ui/MessageBox.hpp"
-#include "ui/NativeUi.hpp"
+#include "platform/GameWindowInput.hpp"
+#include "platform/MessageBoxes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,11 @@ TEST(NativeUiWithoutDisplayTest, ABoxAnswersNotOkAndBeepsAndPumpingDoNothing)
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
 
-    EXPECT_FALSE(ShowMessageBox(0, u"Текст", u"Кутерьмик", BoxKind::Question));
-    EXPECT_FALSE(ShowMessageBox(0, u"Текст", u"Кутерьмик", BoxKind::Information));
-    PlayBeep(BeepKind::Error);
-    PlayBeep(BeepKind::Simple);
+    CSystemMessageBoxes boxes;
+    EXPECT_FALSE(boxes.Show(0, u"Текст", u"Кутерьмик", BoxKind::Question));
+    EXPECT_FALSE(boxes.Show(0, u"Текст", u"Кутерьмик", BoxKind::Information));
+    boxes.Beep(BeepKind::Error);
+    boxes.Beep(BeepKind::Simple);
     PumpNativeUi();
 }
 }

@@ -57,9 +57,10 @@ TEST(ProgramIconTest, EveryWindowAScreenOpensShowsTheProgramsIcon)
     CGameMode game;
     CGameMode records;
     sf::RenderWindow window(sf::VideoMode(160, 120), "start");
+    CGameWindowInput gameWindow(window);
     CWindowEventSource events;
 
-    EXPECT_EQ(RunMainLoop(window, menu, game, records, events), 4);
+    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, records, events), 4);
     ASSERT_GE(menu.icon.size(), 2u);
     EXPECT_EQ(menu.icon[0], 64u);
     EXPECT_EQ(menu.icon[1], 64u);

@@ -34,7 +34,7 @@ TEST_F(RecordsFileOnLinuxTest, StoresBesideTheRunningProgramAndLoadsBack)
     const fs::path self = fs::read_symlink("/proc/self/exe");
     EXPECT_EQ(RecordsFilePath(), self.parent_path() / "KTdatabase.ktb");
 
-    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(THREE)));
+    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(THREE), SystemFileReplacer()));
     const std::vector<std::uint8_t> expected = EncodeRecordsFile(FormatRecordsText(THREE));
     EXPECT_EQ(m_file.Bytes(), std::vector<char>(expected.begin(), expected.end()));
     RecordsTable table;
@@ -76,7 +76,7 @@ TEST_F(RecordsFileOnLinuxTest, TheReplacedFileKeepsItsPermissions)
     const fs::perms chosen = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
     fs::permissions(RecordsFilePath(), chosen);
 
-    ASSERT_TRUE(AddRecord(u"Гена", 999));
+    ASSERT_TRUE(AddRecord(u"Гена", 999, SystemFileReplacer()));
     EXPECT_EQ(fs::status(RecordsFilePath()).permissions(), chosen);
 }
 
@@ -203,7 +203,7 @@ TEST_F(RecordsFileOnLinuxTest, TheNewFileTakesOnlyReadAndWriteBitsFromTheOldOne)
         }
         fs::permissions(c.throughLink ? real : path, c.old);
 
-        ASSERT_TRUE(AddRecord(u"Гена", 999));
+        ASSERT_TRUE(AddRecord(u"Гена", 999, SystemFileReplacer()));
         EXPECT_FALSE(fs::is_symlink(path));
         EXPECT_EQ(fs::status(path).permissions(), c.expected);
         if (c.throughLink)
@@ -246,7 +246,7 @@ TEST_F(RecordsFileOnLinuxTest, AStoreRemovesTheTemporaryFilesOfKilledStoresOnly)
         for (const fs::path& file : *files)
             std::ofstream(file) << "left";
 
-    ASSERT_TRUE(AddRecord(u"Гена", 999));
+    ASSERT_TRUE(AddRecord(u"Гена", 999, SystemFileReplacer()));
     for (const fs::path& file : stale)
         EXPECT_FALSE(fs::exists(file)) << file;
     for (const fs::path& file : kept)

@@ -1,5 +1,6 @@
+#include "platform/NameDialog.hpp"
+#include "records/EnterNameDlg.hpp"
 #include "support/ScriptedBoxes.hpp"
-#include "ui/EnterNameDlg.hpp"
 #include "ui/Text.hpp"
 
 #include <gtest/gtest.h>
@@ -123,7 +124,8 @@ protected:
     }
 
     CScriptedBoxes m_boxes;
-    CEnterNameDlg m_dialog;
+    CSystemNameDialog m_runner;
+    CEnterNameDlg m_dialog{m_runner, m_boxes};
     sf::RenderWindow m_window{sf::VideoMode(900, 800), ToSfString(u"Кутерьмик!"), sf::Style::Titlebar};
 };
 }

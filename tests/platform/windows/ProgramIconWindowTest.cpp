@@ -35,9 +35,10 @@ TEST(ProgramIconTest, EveryWindowAScreenOpensShowsTheProgramsIconInTheTitleAndTa
     CGameMode game;
     CGameMode records;
     sf::RenderWindow window(sf::VideoMode(160, 120), "start");
+    CGameWindowInput gameWindow(window);
     CWindowEventSource events;
 
-    EXPECT_EQ(RunMainLoop(window, menu, game, records, events), 4);
+    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, records, events), 4);
     EXPECT_NE(menu.bigIcon, 0);
     EXPECT_NE(menu.smallIcon, 0);
 }

@@ -1,6 +1,6 @@
 #include "assets/Catalogue.hpp"
 #include "platform/ResourceData.hpp"
-#include "assets/ResourceIds.hpp"
+#include "platform/ResourceIds.hpp"
 #include "platform/windows/WideText.hpp"
 
 #include <gtest/gtest.h>

@@ -45,7 +45,7 @@ TEST_F(RecordsFileOnWindowsTest, StoresBesideTheRunningProgramAndLoadsBack)
 {
     EXPECT_EQ(RecordsFilePath(), ProcessImage().parent_path() / "KTdatabase.ktb");
 
-    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(THREE)));
+    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(THREE), SystemFileReplacer()));
     RecordsTable table;
     EXPECT_TRUE(LoadRecords(table));
     EXPECT_EQ(table, THREE);
@@ -70,7 +70,7 @@ TEST_F(RecordsFileOnWindowsTest, AReadOnlyFileFailsTheStoreAndIsLeftAsItWas)
     const auto before = m_file.Bytes();
     ASSERT_TRUE(SetFileAttributesW(RecordsFilePath().c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
 
-    EXPECT_FALSE(WriteRecordsFile(FormatRecordsText({{999, u"Гена"}})));
+    EXPECT_FALSE(WriteRecordsFile(FormatRecordsText({{999, u"Гена"}}), SystemFileReplacer()));
     EXPECT_EQ(m_file.Bytes(), before);
     EXPECT_EQ(Attributes() & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY),
               static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
@@ -142,7 +142,7 @@ TEST_F(RecordsFileOnWindowsTest, AStoreRemovesTheTemporaryFilesOfKilledStoresOnl
         for (const fs::path& file : *files)
             std::ofstream(file) << "left";
 
-    EXPECT_TRUE(AddRecord(u"Гена", 999));
+    EXPECT_TRUE(AddRecord(u"Гена", 999, SystemFileReplacer()));
     for (const fs::path& file : stale)
         EXPECT_FALSE(fs::exists(file)) << file;
     for (const fs::path& file : kept)

@@ -4,6 +4,7 @@
 #include "records/RecordsMode.hpp"
 #include "support/RecordsFileGuard.hpp"
 #include "support/ScriptedBoxes.hpp"
+#include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
 
 #include <gtest/gtest.h>
@@ -42,12 +43,14 @@ protected:
 
     CTestClock clock;
     CScriptedBoxes boxes;
+    CScriptedNameDialog nameDialog;
     CRecordsFileGuard records;
+    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
     // The window goes first: closing it puts back the last cursor it was given, which must still exist.
-    CMenuGameMode menu{};
-    CMainGameMode game{};
-    CRecordsMode recordsScreen{};
-    CProgressMode progressScreen{};
+    CMenuGameMode menu{services};
+    CMainGameMode game{services};
+    CRecordsMode recordsScreen{services};
+    CProgressMode progressScreen{services};
     sf::RenderWindow window;
 };
 

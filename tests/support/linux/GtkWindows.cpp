@@ -2,7 +2,6 @@
 
 #include "platform/linux/GtkSession.hpp"
 #include "support/linux/XInput.hpp"
-#include "ui/NativeUi.hpp"
 
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -55,14 +54,14 @@ sf::WindowHandle TransientFor(GtkWidget* window)
     return owner;
 }
 
-std::vector<sf::Event::EventType> InputReachingTheGame(sf::RenderWindow& window)
+std::vector<sf::Event::EventType> InputReachingTheGame(CGameWindowInput& gameWindow)
 {
     std::vector<sf::Event::EventType> types;
     const sf::Clock clock;
     while (clock.getElapsedTime() < sf::milliseconds(300))
     {
         sf::Event event;
-        while (PollGameWindow(window, event))
+        while (gameWindow.Poll(event))
         {
             if (IsInput(event))
                 types.push_back(event.type);

@@ -2,6 +2,8 @@
 
 // Waiting for and reading the windows of a window test: the game window and GTK's windows over it.
 
+#include "platform/GameWindowInput.hpp"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Event.hpp>
@@ -27,7 +29,7 @@ sf::WindowHandle TransientFor(GtkWidget* window);
 
 // The input events (and close requests) that reach the game through the loop's event source in the
 // next few tenths of a second.
-std::vector<sf::Event::EventType> InputReachingTheGame(sf::RenderWindow& window);
+std::vector<sf::Event::EventType> InputReachingTheGame(CGameWindowInput& gameWindow);
 
 // The first widget in the tree, internal children too, for which the test holds; null when none does.
 GtkWidget* FindWidget(GtkWidget* root, const std::function<bool(GtkWidget*)>& test);

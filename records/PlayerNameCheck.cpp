@@ -1,4 +1,4 @@
-#include "ui/PlayerNameCheck.hpp"
+#include "records/PlayerNameCheck.hpp"
 
 #include <algorithm>
 

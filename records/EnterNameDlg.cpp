@@ -1,8 +1,7 @@
-#include "ui/EnterNameDlg.hpp"
+#include "records/EnterNameDlg.hpp"
 
 #include "records/PlayerName.hpp"
-#include "ui/MessageBox.hpp"
-#include "ui/PlayerNameCheck.hpp"
+#include "records/PlayerNameCheck.hpp"
 
 namespace
 {
@@ -10,8 +9,6 @@ namespace
 constexpr std::size_t READ_LIMIT = 1997;
 
 const char16_t REFUSED_NAME_CAPTION[] = u"Ввод имени";
-
-CNameDialogRunner* g_runner = nullptr;
 }
 
 bool CFSEEDataExchange::ExchangeText(CNameDialogWindow& window, int id, std::u16string& member, bool fromControl)
@@ -30,7 +27,7 @@ bool CFSEEDataExchange::ExchangeText(CNameDialogWindow& window, int id, std::u16
     }
     if (!exchanged)
     {
-        PlayBeep(BeepKind::Simple);
+        m_boxes->Beep(BeepKind::Simple);
         window.FocusControl(id);
     }
     return exchanged;
@@ -38,8 +35,7 @@ bool CFSEEDataExchange::ExchangeText(CNameDialogWindow& window, int id, std::u16
 
 int CEnterNameDlg::ShowModal(sf::WindowHandle owner)
 {
-    CNameDialogRunner& runner = g_runner ? *g_runner : NativeNameDialogRunner();
-    const int result = runner.Run(*this, owner);
+    const int result = m_runner->Run(*this, owner);
     m_window = nullptr;
     return result;
 }
@@ -71,7 +67,7 @@ void CEnterNameDlg::OnOk(CNameDialogWindow& window)
     if (check != NameCheck::Accepted)
     {
         // The dialog stays open with the text and the focus as they are.
-        ShowMessageBox(window.Handle(), NameCheckMessage(check), REFUSED_NAME_CAPTION, BoxKind::Warning);
+        m_boxes->Show(window.Handle(), NameCheckMessage(check), REFUSED_NAME_CAPTION, BoxKind::Warning);
         return;
     }
     NormalizePlayerName(m_name);
@@ -89,7 +85,7 @@ bool CEnterNameDlg::ExchangeTexts(CNameDialogWindow& window, bool fromControls)
            ExchangeText(window, IDC_SCORE_TEXT, m_scoreText, fromControls);
 }
 
-void SetNameDialogRunner(CNameDialogRunner* runner)
+std::u16string CEnterNameDlg::FieldText(const std::u16string& typed)
 {
-    g_runner = runner;
+    return WithoutInvisibleCharacters(typed);
 }

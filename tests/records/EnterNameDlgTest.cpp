@@ -1,6 +1,6 @@
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
-#include "ui/EnterNameDlg.hpp"
+#include "records/EnterNameDlg.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ protected:
 
     CScriptedBoxes boxes;
     CScriptedNameDialog script;
-    CEnterNameDlg dialog;
+    CEnterNameDlg dialog{script, boxes};
 };
 
 TEST_F(EnterNameDlgTest, AnAcceptedNameIsHandedBackNormalised)
@@ -73,7 +73,7 @@ TEST_F(EnterNameDlgTest, DismissingEndsWithTwoWithoutAnyBoxWhateverTheField)
 {
     for (const char16_t* typed : {u"", u"$$$", u"Петя"})
     {
-        CEnterNameDlg fresh;
+        CEnterNameDlg fresh(script, boxes);
         script.steps = {{false, typed}};
         EXPECT_EQ(fresh.ShowModal(GAME_WINDOW), NAME_DISMISSED);
         EXPECT_TRUE(fresh.GetName().empty());
