@@ -62,38 +62,14 @@ fetch_sources() {
     }
 }
 
-# Builds one CMake project for Windows into the prefix, unless it is there already.
-build_dependency() {
-    local name=$1 source=$2
-    shift 2
-    [ -f "$deps/$name.built" ] && return
-    step "Building $name for Windows"
-    local log=$deps/$name.log
-    rm -rf "$deps/build/$name"
-    if ! { cmake -S "$source" -B "$deps/build/$name" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-               -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" &&
-           cmake --build "$deps/build/$name" --parallel "$jobs" &&
-           cmake --install "$deps/build/$name"; } > "$log" 2>&1; then
-        tail -n 40 "$log"
-        echo "Building $name failed; the whole log is $log" >&2
-        exit 1
-    fi
-    touch "$deps/$name.built"
-}
-
+# FreeType, SFML and GoogleTest for Windows into the prefix, by ExternalProject (cmake/windows-deps), which
+# keeps each step's log and stamp: a second run builds nothing that is built already.
 build_dependencies() {
-    build_dependency freetype "$(source_tree freetype)" \
-        -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-
-    # SFML's installed package names the system library OpenGL32; MinGW's file is libopengl32.a, and the
-    # names of files on Linux are case-sensitive.
-    local sfml
-    sfml=$(source_tree libsfml)
-    sed -i 's/"OpenGL32"/"opengl32"/' "$sfml/cmake/SFMLConfigDependencies.cmake.in"
-    build_dependency sfml "$sfml" -DSFML_USE_STATIC_STD_LIBS=ON -DSFML_USE_SYSTEM_DEPS=ON \
-        -DSFML_BUILD_AUDIO=OFF -DSFML_BUILD_NETWORK=OFF -DSFML_BUILD_EXAMPLES=OFF -DSFML_BUILD_DOC=OFF
-
-    build_dependency googletest /usr/src/googletest -DBUILD_GMOCK=OFF
+    step "Building FreeType, SFML and GoogleTest for Windows"
+    cmake -S "$root/cmake/windows-deps" -B "$deps/build" -DKUTERMIK_WINDOWS_TOOLCHAIN="$toolchain" \
+        -DFREETYPE_SOURCE_DIR="$(source_tree freetype)" -DSFML_SOURCE_DIR="$(source_tree libsfml)" \
+        -DKUTERMIK_DEPS_PREFIX="$prefix" > /dev/null
+    cmake --build "$deps/build" --parallel "$jobs"
 }
 
 build_game() {

@@ -30,10 +30,10 @@ run_tests() {
     xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -noreset" \
         ctest --test-dir "$build" --output-on-failure "$@"
 }
-# The fuzzers are built and run by scripts/test.sh with sanitizers of their own; the art check runs no C++, and
-# the package checks build a Release program of their own; the memory test measures growth, which the
-# address sanitizer's quarantine of freed memory makes meaningless.
-run_tests -E '^(RecordsFuzzer|NameTableFuzzer|ArtMatchesItsSources|package\..*|ModalMemoryTest\..*)$' || status=$?
+# The fuzzers are built and run by scripts/test.sh with sanitizers of their own; the art and include checks run
+# no C++, and the package checks build a Release program of their own; the memory test measures growth, which
+# the address sanitizer's quarantine of freed memory makes meaningless.
+run_tests -E '^(RecordsFuzzer|NameTableFuzzer|ArtMatchesItsSources|IncludesGoOneWay|package\..*|ModalMemoryTest\..*)$' || status=$?
 # LeakSanitizer's own tracer now and then crashes at a program's end ("Tracer caught signal 11") after the
 # graphics driver has been unloaded; the program then aborts although its tests passed. When the logs hold
 # such a crash, the failed tests run again (up to three times); the reports of every run are still read below.
