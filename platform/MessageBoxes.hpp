@@ -39,11 +39,11 @@ public:
 };
 
 // The system's boxes (GTK 3 and libcanberra on Linux, MessageBoxW and MessageBeep on Windows). While a box is
-// up, the game window's input is held back as CGameWindowInput describes; without one, no window is.
+// up, the game window's input is held back as CGameWindowInput describes; null when there is no game window.
 class CSystemMessageBoxes : public CMessageBoxes
 {
 public:
-    explicit CSystemMessageBoxes(CGameWindowInput* gameWindow = nullptr) : m_gameWindow(gameWindow) {}
+    explicit CSystemMessageBoxes(CGameWindowInput* gameWindow) : m_gameWindow(gameWindow) {}
 
     bool Show(sf::WindowHandle owner, const std::u16string& text, const std::u16string& caption,
               BoxKind kind) override;

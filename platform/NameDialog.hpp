@@ -65,11 +65,11 @@ public:
 };
 
 // The system's dialog (GTK 3 on Linux, the executable's dialog template on Windows). While it is up, the game
-// window's input is held back as CGameWindowInput describes; without one, no window is.
+// window's input is held back as CGameWindowInput describes; null when there is no game window.
 class CSystemNameDialog : public CNameDialogRunner
 {
 public:
-    explicit CSystemNameDialog(CGameWindowInput* gameWindow = nullptr) : m_gameWindow(gameWindow) {}
+    explicit CSystemNameDialog(CGameWindowInput* gameWindow) : m_gameWindow(gameWindow) {}
 
     int Run(CNameDialogHandler& dialog, sf::WindowHandle owner) override;
 

@@ -1,26 +1,25 @@
 #!/usr/bin/env python3
-"""Reads the #include lines of the program's sources and checks the direction of their dependencies:
+"""Reads the #include lines of the program's sources and checks that dependencies go one way, down the layers:
 
-- platform/ includes nothing of the program's own outside platform/: what the system provides is declared
-  there and used by the portable code, never the other way round;
-- no two folders include each other, directly or round a circle.
+    platform  <  assets  <  ui  <  records  <  game, menu  <  app
 
-app/ builds everything and the entry points (platform/*/Main.cpp, WinMain.cpp) start it, so they may include
-any folder. Prints every offending include and exits with 1 when there is one.
+A folder includes only folders of lower layers (and itself): platform/ nothing of the program's own, app/
+anything. The entry points (platform/linux/Main.cpp, platform/windows/WinMain.cpp) start the program and
+include app/. Prints every include that goes up or sideways and exits with 1 when there is one.
 """
 import os
 import re
 import sys
 
-FOLDERS = ["app", "assets", "game", "menu", "platform", "records", "ui"]
+LAYERS = {"platform": 0, "assets": 1, "ui": 2, "records": 3, "game": 4, "menu": 4, "app": 5}
 ENTRY_POINTS = {"platform/linux/Main.cpp", "platform/windows/WinMain.cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
 def includes(root):
     """(file, line number, folder of the file, folder of the included file) for every include of a folder."""
-    for folder in FOLDERS:
-        for directory, _, names in os.walk(os.path.join(root, folder)):
+    for folder in sorted(LAYERS):
+        for directory, _, names in sorted(os.walk(os.path.join(root, folder))):
             for name in sorted(names):
                 if not name.endswith((".cpp", ".hpp", ".h")):
                     continue
@@ -30,43 +29,17 @@ def includes(root):
                         match = INCLUDE.match(line)
                         if match and "/" in match.group(1):
                             target = match.group(1).split("/")[0]
-                            if target in FOLDERS:
+                            if target in LAYERS:
                                 yield path, number, folder, target
-
-
-def cycle_from(graph, start):
-    """A path of folders that leads from start back to it, or None."""
-    stack = [(start, [start])]
-    seen = set()
-    while stack:
-        folder, path = stack.pop()
-        for target in sorted(graph.get(folder, ())):
-            if target == start:
-                return path + [start]
-            if target not in seen:
-                seen.add(target)
-                stack.append((target, path + [target]))
-    return None
 
 
 def main(root):
     faults = []
-    graph = {}
-    where = {}
     for path, number, folder, target in includes(root):
-        if path in ENTRY_POINTS or folder == "app" or folder == target:
+        if folder == target or (path in ENTRY_POINTS and target == "app"):
             continue
-        if folder == "platform":
-            faults.append(f"{path}:{number}: platform/ includes {target}/")
-        graph.setdefault(folder, set()).add(target)
-        where.setdefault((folder, target), f"{path}:{number}")
-    reported = set()
-    for folder in sorted(graph):
-        cycle = cycle_from(graph, folder)
-        if cycle and frozenset(cycle) not in reported:
-            reported.add(frozenset(cycle))
-            steps = ", ".join(f"{a} -> {b} ({where[(a, b)]})" for a, b in zip(cycle, cycle[1:]))
-            faults.append(f"folders include each other: {steps}")
+        if LAYERS[target] >= LAYERS[folder]:
+            faults.append(f"{path}:{number}: {folder}/ includes {target}/, which is not below it")
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -143,6 +143,26 @@ TEST_F(GameOverTest, ARecordThatCannotBeStoredIsReportedAndLeadsToTheMenu)
     EXPECT_EQ(records.Bytes(), before);
 }
 
+// The screen stores through the file service it was handed: the log line first, the record after the dialog.
+// When that service refuses, the record's failure is reported and the log's costs nothing but its line.
+TEST_F(GameOverTest, TheLogAndTheRecordAreStoredThroughTheScreensFileService)
+{
+    nameDialog.steps = {{true, u"Маша"}};
+    EXPECT_EQ(PlayTo(100000), MODE_RECORDS);
+    EXPECT_EQ(files.replaced, (std::vector<std::filesystem::path>{trainingLog.Path(), RecordsFilePath()}));
+    game.Deactivate();
+
+    const auto recordsBefore = records.Bytes();
+    const auto logBefore = trainingLog.Text();
+    files.refusing = true;
+    boxes.boxes.clear();
+    nameDialog.steps = {{true, u"Саша"}};
+    EXPECT_EQ(PlayTo(100000), MODE_MENU);
+    EXPECT_EQ(Texts(), (std::vector<std::u16string>{GAME_OVER, STORE_FAILED}));
+    EXPECT_EQ(records.Bytes(), recordsBefore);
+    EXPECT_EQ(trainingLog.Text(), logBefore);
+}
+
 TEST_F(GameOverTest, AScoreThatDoesNotBeatTheTenthIsToldSo)
 {
     records.Store(FullTable());

@@ -8,6 +8,7 @@
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
 #include "support/TrainingLogGuard.hpp"
+#include "support/WatchedReplacer.hpp"
 #include "support/WindowSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ inline ObjectCode OtherObject(ObjectCode code)
     return static_cast<ObjectCode>(static_cast<int>(code) % 5 + 1);
 }
 
-// The game screen in a real window, with a still clock and scripted boxes.
+// The game screen in a real window, with a still clock, scripted boxes and a watched file store.
 class GameScreenTest : public ::testing::Test
 {
 protected:
@@ -86,7 +87,8 @@ protected:
     CScriptedNameDialog nameDialog;
     CRecordsFileGuard records;
     CTrainingLogGuard trainingLog;
-    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
+    CWatchedReplacer files;
+    const Services services{clock, boxes, nameDialog, files, ExecutableResources()};
     // The window goes first: closing it puts back the last cursor it was given, which must still exist.
     CMainGameMode game{services};
     sf::RenderWindow window;

@@ -14,7 +14,7 @@ TEST(NameDialogWithoutDisplayTest, TheRunAnswersNotCreatedWithoutAnyBox)
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     CScriptedBoxes boxes;
-    CSystemNameDialog runner;
+    CSystemNameDialog runner(nullptr);
     CEnterNameDlg dialog(runner, boxes);
     dialog.m_scoreText = u"Поздравляем! Ваш счёт: 97";
 

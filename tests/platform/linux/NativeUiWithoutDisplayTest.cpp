@@ -13,7 +13,7 @@ TEST(NativeUiWithoutDisplayTest, ABoxAnswersNotOkAndBeepsAndPumpingDoNothing)
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
 
-    CSystemMessageBoxes boxes;
+    CSystemMessageBoxes boxes(nullptr);
     EXPECT_FALSE(boxes.Show(0, u"Текст", u"Кутерьмик", BoxKind::Question));
     EXPECT_FALSE(boxes.Show(0, u"Текст", u"Кутерьмик", BoxKind::Information));
     boxes.Beep(BeepKind::Error);

@@ -1,3 +1,4 @@
+#include "platform/GameWindowInput.hpp"
 #include "platform/NameDialog.hpp"
 #include "records/EnterNameDlg.hpp"
 #include "support/ScriptedBoxes.hpp"
@@ -124,9 +125,10 @@ protected:
     }
 
     CScriptedBoxes m_boxes;
-    CSystemNameDialog m_runner;
-    CEnterNameDlg m_dialog{m_runner, m_boxes};
     sf::RenderWindow m_window{sf::VideoMode(900, 800), ToSfString(u"Кутерьмик!"), sf::Style::Titlebar};
+    CGameWindowInput m_gameWindow{m_window};
+    CSystemNameDialog m_runner{&m_gameWindow};
+    CEnterNameDlg m_dialog{m_runner, m_boxes};
 };
 }
 
