@@ -15,6 +15,7 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <algorithm>
 #include <iostream>
 
 namespace
@@ -35,6 +36,16 @@ bool LoadPicture(sf::Texture& texture, const char16_t* type, std::uint16_t numbe
     return FindResourceData(type, number, data, size) && texture.loadFromMemory(data, size);
 }
 
+// A new window lies on the screen, as the game's do: centred, its top never above the screen's. SFML alone
+// would drop it the lower the wider the screen is.
+void PlaceOnScreen(sf::RenderWindow& window)
+{
+    const sf::VideoMode screen = sf::VideoMode::getDesktopMode();
+    const sf::Vector2i size(window.getSize());
+    window.setPosition({(static_cast<int>(screen.width) - size.x) / 2,
+                        std::max(0, (static_cast<int>(screen.height) - size.y) / 2)});
+}
+
 // Each new window shows the icon, decoded once.
 void OpenWindow(sf::RenderWindow& window, unsigned width, unsigned height, const char16_t* title, sf::Uint32 style)
 {
@@ -47,6 +58,7 @@ void OpenWindow(sf::RenderWindow& window, unsigned width, unsigned height, const
         return image;
     }();
     window.create(sf::VideoMode(width, height, 32), ToSfString(title), style);
+    PlaceOnScreen(window);
     if (icon.getSize().x > 0)
         window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
 }
@@ -400,6 +412,7 @@ int main(int argc, char** argv)
     }
 
     sf::RenderWindow window(sf::VideoMode(850, 650, 32), ToSfString(u"Детство Шуршалона!"), sf::Style::Default);
+    PlaceOnScreen(window);
     CFloorMenu menu;
     CFloorGame game;
     CFloorRecords records;
