@@ -296,7 +296,8 @@ bool AppendToTrainingLog(const std::filesystem::path& path, const GameRecord& ga
     if (games.size() > LOG_GAMES_KEPT)
         games.erase(games.begin(), games.end() - LOG_GAMES_KEPT);
     const std::string text = FormatTrainingLog(games);
-    return ReplaceFileWhole(path, std::vector<std::uint8_t>(text.begin(), text.end()), files);
+    // In plain sight, for the player to open in a spreadsheet.
+    return ReplaceFileWhole(path, std::vector<std::uint8_t>(text.begin(), text.end()), files, FileVisibility::Visible);
 }
 
 LocalTime LocalTimeNow()

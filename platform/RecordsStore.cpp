@@ -4,13 +4,13 @@
 #include <string>
 
 bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
-                      CFileReplacer& replacer)
+                      CFileReplacer& replacer, FileVisibility visibility)
 {
     if (target.empty() || !replacer.MayReplace(target))
         return false;
     replacer.RemoveStaleTemporaries(target);
     std::filesystem::path temporary;
-    if (!replacer.CreateTemporary(target, temporary))
+    if (!replacer.CreateTemporary(target, visibility, temporary))
         return false;
     if (replacer.WriteTemporary(bytes) && replacer.FlushTemporary() && replacer.CloseTemporary()
         && replacer.MoveTemporary(temporary, target))

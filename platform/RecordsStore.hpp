@@ -15,6 +15,14 @@ bool ExecutablePath(std::filesystem::path& path);
 // unreadable, larger, cut short, or a folder, pipe or device, which is refused without waiting on it.
 bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& bytes);
 
+// Whether a file the program writes shows in the system's file lists. Windows gives a hidden file the hidden
+// attribute; Linux has no such attribute, and its files are all written alike.
+enum class FileVisibility
+{
+    Visible,
+    Hidden,
+};
+
 // The steps of replacing a file: the new image goes to a temporary file beside the old one and takes
 // its place in one step once it is safely on disk. Each step reports failure by its result.
 class CFileReplacer
@@ -28,8 +36,10 @@ public:
     // Deletes the temporary files that stores killed half-way left beside target; a live store's stay.
     virtual void RemoveStaleTemporaries(const std::filesystem::path& target) = 0;
 
-    // Creates and opens a new, empty temporary file in target's folder and names it; leaves nothing on failure.
-    virtual bool CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) = 0;
+    // Creates and opens a new, empty temporary file in target's folder, visible or hidden as the file that it
+    // will become, and names it; leaves nothing on failure.
+    virtual bool CreateTemporary(const std::filesystem::path& target, FileVisibility visibility,
+                                 std::filesystem::path& temporary) = 0;
 
     // Writes all the bytes to the open temporary file.
     virtual bool WriteTemporary(const std::vector<std::uint8_t>& bytes) = 0;
@@ -58,7 +68,7 @@ bool IsTemporaryName(const std::filesystem::path& target, const std::filesystem:
 // The operating system's replacer.
 CFileReplacer& SystemFileReplacer();
 
-// Replaces the file at target with the bytes through the replacer's steps, or leaves the old file untouched
-// and answers false.
+// Replaces the file at target with the bytes through the replacer's steps, the new file visible or hidden,
+// or leaves the old file untouched and answers false.
 bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
-                      CFileReplacer& replacer);
+                      CFileReplacer& replacer, FileVisibility visibility);

@@ -173,7 +173,8 @@ bool WriteRecordsFile(const std::u16string& text, CFileReplacer& files)
     const std::filesystem::path path = RecordsFilePath();
     if (path.empty() || !CreateDataFolder(path.parent_path()))
         return false;
-    return ReplaceFileWhole(path, EncodeRecordsFile(text), files);
+    // Hidden on Windows, where the records file has always been.
+    return ReplaceFileWhole(path, EncodeRecordsFile(text), files, FileVisibility::Hidden);
 }
 
 bool LoadRecords(RecordsTable& table)

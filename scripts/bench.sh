@@ -17,6 +17,6 @@ for arg in "$@"; do
 done
 [ -n "$json" ] && args+=(--json "$json")
 
-# The windows are placed by SFML from the screen's width, so the records window needs a tall screen.
+# A common desktop's screen: the game and the floor both place their windows on it.
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -noreset" \
     build/bench/bench/kutermik_bench "${args[@]}"

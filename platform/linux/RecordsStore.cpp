@@ -98,7 +98,8 @@ public:
         }
     }
 
-    bool CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) override
+    bool CreateTemporary(const std::filesystem::path& target, FileVisibility,
+                         std::filesystem::path& temporary) override
     {
         mode_t mode = 0;
         const bool inherits = InheritedMode(target, mode);

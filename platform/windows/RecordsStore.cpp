@@ -88,14 +88,16 @@ public:
         }
     }
 
-    bool CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) override
+    bool CreateTemporary(const std::filesystem::path& target, FileVisibility visibility,
+                         std::filesystem::path& temporary) override
     {
+        const DWORD attributes = visibility == FileVisibility::Hidden ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL;
         for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt)
         {
             const std::filesystem::path candidate = TemporaryPath(target, GetCurrentProcessId(), attempt);
-            // Created hidden, so the records file stays hidden once this takes its place.
-            m_file = CreateFileW(candidate.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                 FILE_ATTRIBUTE_HIDDEN, nullptr);
+            // Created hidden for a hidden file, so that the records file stays hidden once this takes its place.
+            m_file = CreateFileW(candidate.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, attributes,
+                                 nullptr);
             if (m_file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS)
                 continue;
             if (m_file == INVALID_HANDLE_VALUE)

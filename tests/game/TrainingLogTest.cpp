@@ -235,9 +235,9 @@ class CReplacerFailingAtMove : public CFileReplacer
 public:
     bool MayReplace(const fs::path& target) override { return m_system.MayReplace(target); }
     void RemoveStaleTemporaries(const fs::path& target) override { m_system.RemoveStaleTemporaries(target); }
-    bool CreateTemporary(const fs::path& target, fs::path& temporary) override
+    bool CreateTemporary(const fs::path& target, FileVisibility visibility, fs::path& temporary) override
     {
-        return m_system.CreateTemporary(target, temporary);
+        return m_system.CreateTemporary(target, visibility, temporary);
     }
     bool WriteTemporary(const std::vector<std::uint8_t>& bytes) override { return m_system.WriteTemporary(bytes); }
     bool FlushTemporary() override { return m_system.FlushTemporary(); }

@@ -37,9 +37,9 @@ public:
 
     void RemoveStaleTemporaries(const fs::path& target) override { m_system.RemoveStaleTemporaries(target); }
 
-    bool CreateTemporary(const fs::path& target, fs::path& temporary) override
+    bool CreateTemporary(const fs::path& target, FileVisibility visibility, fs::path& temporary) override
     {
-        m_open = Passes(CREATE) && m_system.CreateTemporary(target, temporary);
+        m_open = Passes(CREATE) && m_system.CreateTemporary(target, visibility, temporary);
         return m_open;
     }
 

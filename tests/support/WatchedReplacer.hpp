@@ -15,9 +15,10 @@ public:
     {
         m_system.RemoveStaleTemporaries(target);
     }
-    bool CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) override
+    bool CreateTemporary(const std::filesystem::path& target, FileVisibility visibility,
+                         std::filesystem::path& temporary) override
     {
-        return m_system.CreateTemporary(target, temporary);
+        return m_system.CreateTemporary(target, visibility, temporary);
     }
     bool WriteTemporary(const std::vector<std::uint8_t>& bytes) override { return m_system.WriteTemporary(bytes); }
     bool FlushTemporary() override { return m_system.FlushTemporary(); }

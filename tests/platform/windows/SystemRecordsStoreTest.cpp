@@ -1,6 +1,9 @@
+#include "game/Deal.hpp"
+#include "game/TrainingLog.hpp"
 #include "platform/RecordsStore.hpp"
 #include "records/RecordsTable.hpp"
 #include "support/RecordsFileGuard.hpp"
+#include "support/TrainingLogGuard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,24 @@ TEST_F(RecordsFileOnWindowsTest, TheFileIsHiddenAndStaysHiddenWhenRewritten)
     RecordsTable table;
     EXPECT_TRUE(LoadRecords(table));
     EXPECT_EQ(table, (RecordsTable{{999, u"Гена"}}));
+}
+
+// The training log is the player's to open in a spreadsheet: it lies beside the records file in plain sight.
+TEST_F(RecordsFileOnWindowsTest, TheTrainingLogIsNotHidden)
+{
+    CTrainingLogGuard log;
+    GameRecord game;
+    game.seed = 1000;
+    for (const std::uint32_t card : DealFromSeed(game.seed))
+        game.cards.push_back(CardAnswer{card, CARD_ANSWERS[card], AnswerClause::OwnColour, 1000, {}});
+
+    for (int store = 0; store < 2; ++store)
+    {
+        ASSERT_TRUE(AppendToTrainingLog(log.Path(), game, SystemFileReplacer()));
+        const DWORD attributes = GetFileAttributesW(log.Path().c_str());
+        ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+        EXPECT_FALSE(attributes & FILE_ATTRIBUTE_HIDDEN) << "store " << store;
+    }
 }
 
 TEST_F(RecordsFileOnWindowsTest, AReadOnlyFileFailsTheStoreAndIsLeftAsItWas)
