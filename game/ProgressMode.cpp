@@ -4,6 +4,7 @@
 #include "platform/ResourceIds.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "ui/Hover.hpp"
+#include "ui/Layout.hpp"
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
 
@@ -16,7 +17,7 @@ namespace
 const sf::VideoMode WINDOW_SIZE(900, 800, 32);
 
 // The button is cut from the background picture at the place where it is drawn.
-const PixelRect MENU_BUTTON = {32, 30, 255, 92};
+const PixelRect MENU_BUTTON = Layout::PROGRESS_MENU;
 
 const sf::Color INK(34, 42, 96);
 const sf::Color RULE(196, 214, 240);

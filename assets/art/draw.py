@@ -497,7 +497,7 @@ def draw_records(empty):
 
 def draw_progress():
     """The progress screen's background: the top band with its menu button and title, and one white sheet
-    that the screen fills with its four charts (game/ProgressMode.cpp holds the same rectangles)."""
+    that the screen fills with its four charts (game/ProgressMode.cpp lays them out on it)."""
     w, h = 900, 800
     defs = COMMON_DEFS + """
 <linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
@@ -507,8 +507,9 @@ def draw_progress():
     rng = random.Random(146)
     b = ['<rect width="%d" height="%d" fill="url(#bg)"/>' % (w, h)]
     b.append('<path d="M 0 0 L 900 0 L 900 140 C 760 162 620 150 450 142 C 280 134 140 160 0 146 Z" fill="url(#band)"/>')
-    b.append(scatter_stars(rng, w, 130, 12, [(32, 30, 255, 92), (330, 30, 540, 92)], 3, 7))
-    b.append(button(32, 30, 255, 92, "В МЕНЮ", 40))
+    menu = LAYOUT["progress", "menu"]
+    b.append(scatter_stars(rng, w, 130, 12, [menu, (330, 30, 540, 92)], 3, 7))
+    b.append(button(*menu, "В МЕНЮ", 40))
     b.append(text(600, 98, "Мой прогресс", 52, "#ffffff", stroke="#ffffff", sw=0.8))
     # the sheet of the charts: 16..884 x 160..788
     b.append('<rect x="20" y="166" width="868" height="626" rx="22" fill="#000" opacity="0.12"/>')

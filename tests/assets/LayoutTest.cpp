@@ -84,7 +84,7 @@ TEST_F(LayoutTest, EveryRowIsTheConstantTheScreensUse)
         {"game,book", Layout::GAME_BOOK},         {"records,menu", Layout::RECORDS_MENU},
         {"tokens,ghost", Layout::TOKENS_GHOST},   {"tokens,mouse", Layout::TOKENS_MOUSE},
         {"tokens,armchair", Layout::TOKENS_ARMCHAIR}, {"tokens,bottle", Layout::TOKENS_BOTTLE},
-        {"tokens,book", Layout::TOKENS_BOOK},
+        {"tokens,book", Layout::TOKENS_BOOK},     {"progress,menu", Layout::PROGRESS_MENU},
     };
     EXPECT_EQ(rows.size(), constants.size());
     for (const auto& [key, rect] : constants)
@@ -106,7 +106,7 @@ TEST_F(LayoutTest, EachButtonIsPaintedEdgeToEdgeInItsRectangle)
     const Button buttons[] = {
         {"menu,play", MENU_PICTURE}, {"menu,records", MENU_PICTURE}, {"menu,exit", MENU_PICTURE},
         {"game,menu", GAME_PICTURE}, {"game,pause", GAME_PICTURE},   {"records,menu", RECORDS_PICTURE},
-        {"records,menu", NO_RECORDS_PICTURE},
+        {"records,menu", NO_RECORDS_PICTURE}, {"progress,menu", PROGRESS_PICTURE},
     };
     for (const Button& button : buttons)
     {
