@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <malloc.h>
 
 namespace
@@ -55,6 +56,11 @@ bool ParseBenchOptions(int argc, char** argv, BenchOptions& options)
             return false;
     }
     return true;
+}
+
+void PrintBenchUsage(const char* program)
+{
+    std::cerr << "usage: " << program << " [--hover-seconds S] [--changes N] [--games N] [--warm-up]\n";
 }
 
 CBenchPlayer::CBenchPlayer(CBenchTarget& target, const BenchOptions& options, std::int64_t startNs,

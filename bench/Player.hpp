@@ -25,6 +25,9 @@ struct BenchOptions
 // Reads --hover-seconds S, --changes N, --games N and --warm-up; false for anything else.
 bool ParseBenchOptions(int argc, char** argv, BenchOptions& options);
 
+// How to call a program of the benchmark, for a command line ParseBenchOptions refused.
+void PrintBenchUsage(const char* program);
+
 // The program the player drives: the game, or the floor.
 class CBenchTarget
 {

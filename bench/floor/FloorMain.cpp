@@ -407,7 +407,7 @@ int main(int argc, char** argv)
     BenchOptions options;
     if (!ParseBenchOptions(argc, argv, options))
     {
-        std::cerr << "usage: " << argv[0] << " [--hover-seconds S] [--changes N] [--games N] [--warm-up]\n";
+        PrintBenchUsage(argv[0]);
         return 2;
     }
 

@@ -83,7 +83,8 @@ bool HoldBenchRecords()
     for (const BenchRecord& record : BenchRecords())
         table.push_back(Record{record.score, record.name});
     RecordsTable stored;
-    return (LoadRecords(stored) && stored == table) || WriteRecordsFile(FormatRecordsText(table), SystemFileReplacer());
+    return (LoadRecords(stored) && stored == table) ||
+           WriteRecordsFile(FormatRecordsText(table), SystemFileReplacer());
 }
 }
 
@@ -93,7 +94,7 @@ int main(int argc, char** argv)
     BenchOptions options;
     if (!ParseBenchOptions(argc, argv, options))
     {
-        std::cerr << "usage: " << argv[0] << " [--hover-seconds S] [--changes N] [--games N] [--warm-up]\n";
+        PrintBenchUsage(argv[0]);
         return 2;
     }
     if (!HoldBenchRecords())

@@ -3,6 +3,7 @@
 #include "records/RecordsFile.hpp"
 #include "records/RecordsTable.hpp"
 #include "records/PlayerNameCheck.hpp"
+#include "tests/support/ForwardingReplacer.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,27 +33,10 @@ void Require(bool condition)
 
 // The system's store without its syncs to disk: durability is not what is tested here, and a sync per store
 // would slow the search down a hundredfold.
-class CUnsyncedReplacer : public CFileReplacer
+class CUnsyncedReplacer : public CForwardingReplacer
 {
 public:
-    bool MayReplace(const std::filesystem::path& target) override { return m_system.MayReplace(target); }
-
-    void RemoveStaleTemporaries(const std::filesystem::path& target) override
-    {
-        m_system.RemoveStaleTemporaries(target);
-    }
-
-    bool CreateTemporary(const std::filesystem::path& target, FileVisibility visibility,
-                         std::filesystem::path& temporary) override
-    {
-        return m_system.CreateTemporary(target, visibility, temporary);
-    }
-
-    bool WriteTemporary(const std::vector<std::uint8_t>& bytes) override { return m_system.WriteTemporary(bytes); }
-
     bool FlushTemporary() override { return true; }
-
-    bool CloseTemporary() override { return m_system.CloseTemporary(); }
 
     bool MoveTemporary(const std::filesystem::path& temporary, const std::filesystem::path& target) override
     {
@@ -60,11 +44,6 @@ public:
         std::filesystem::rename(temporary, target, error);
         return !error;
     }
-
-    void DiscardTemporary(const std::filesystem::path& temporary) override { m_system.DiscardTemporary(temporary); }
-
-private:
-    CFileReplacer& m_system = SystemFileReplacer();
 };
 
 class CReader

@@ -41,14 +41,6 @@ protected:
         return result;
     }
 
-    std::vector<std::u16string> Texts() const
-    {
-        std::vector<std::u16string> texts;
-        for (const ShownBox& box : boxes.boxes)
-            texts.push_back(box.text);
-        return texts;
-    }
-
     RecordsTable Stored() const
     {
         RecordsTable table;

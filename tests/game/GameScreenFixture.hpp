@@ -75,6 +75,15 @@ protected:
 
     int ClickToken(ObjectCode code) { return ClickAt(TokenCentre(code)); }
 
+    // The texts of the boxes shown so far, in order.
+    std::vector<std::u16string> Texts() const
+    {
+        std::vector<std::u16string> texts;
+        for (const ShownBox& box : boxes.boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+
     // Draws one frame as the main loop does, without showing it.
     void DrawFrame()
     {

@@ -1,6 +1,7 @@
 #include "game/Deal.hpp"
 #include "game/TrainingLog.hpp"
 #include "platform/RecordsStore.hpp"
+#include "support/ForwardingReplacer.hpp"
 #include "support/RecordsFileGuard.hpp"
 #include "support/TrainingLogGuard.hpp"
 
@@ -229,24 +230,11 @@ TEST(TrainingLogFormat, TheHeaderDecidesWhetherTheFileIsOurs)
     }
 }
 
-// Fails the chosen step of replacing a file and hands the others to the system's replacer.
-class CReplacerFailingAtMove : public CFileReplacer
+// Fails the last step of replacing a file and hands the others to the system's replacer.
+class CReplacerFailingAtMove : public CForwardingReplacer
 {
 public:
-    bool MayReplace(const fs::path& target) override { return m_system.MayReplace(target); }
-    void RemoveStaleTemporaries(const fs::path& target) override { m_system.RemoveStaleTemporaries(target); }
-    bool CreateTemporary(const fs::path& target, FileVisibility visibility, fs::path& temporary) override
-    {
-        return m_system.CreateTemporary(target, visibility, temporary);
-    }
-    bool WriteTemporary(const std::vector<std::uint8_t>& bytes) override { return m_system.WriteTemporary(bytes); }
-    bool FlushTemporary() override { return m_system.FlushTemporary(); }
-    bool CloseTemporary() override { return m_system.CloseTemporary(); }
     bool MoveTemporary(const fs::path&, const fs::path&) override { return false; }
-    void DiscardTemporary(const fs::path& temporary) override { m_system.DiscardTemporary(temporary); }
-
-private:
-    CFileReplacer& m_system = SystemFileReplacer();
 };
 
 class TrainingLogFile : public ::testing::Test

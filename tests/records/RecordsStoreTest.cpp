@@ -1,6 +1,7 @@
 #include "platform/RecordsStore.hpp"
 #include "records/RecordsFile.hpp"
 #include "records/RecordsTable.hpp"
+#include "support/ForwardingReplacer.hpp"
 #include "support/RecordsFileGuard.hpp"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ enum Step
 // Hands every step to the system's replacer except the chosen one, which fails. A failing write has written
 // half of the bytes first, like a disk that fills up. A killed store runs no clean-up: its temporary file is
 // only closed, as the system does for a process that dies.
-class CFailingReplacer : public CFileReplacer
+class CFailingReplacer : public CForwardingReplacer
 {
 public:
     CFailingReplacer(int failingStep, bool killed) : m_failingStep(failingStep), m_killed(killed) {}
@@ -34,8 +35,6 @@ public:
     {
         return Passes(MAY_REPLACE) && m_system.MayReplace(target);
     }
-
-    void RemoveStaleTemporaries(const fs::path& target) override { m_system.RemoveStaleTemporaries(target); }
 
     bool CreateTemporary(const fs::path& target, FileVisibility visibility, fs::path& temporary) override
     {
@@ -77,7 +76,6 @@ public:
 private:
     bool Passes(int step) const { return step != m_failingStep; }
 
-    CFileReplacer& m_system = SystemFileReplacer();
     int m_failingStep;
     bool m_killed;
     bool m_open = false;
