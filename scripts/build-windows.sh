@@ -39,7 +39,7 @@ enable_source_packages() {
             grep -Fxq "deb-src${line#deb}" "$classic" || echo "deb-src${line#deb}" | "${sudo[@]}" tee -a "$classic" > /dev/null
         done < <(grep -E '^deb[[:space:]].*debian\.org' "$classic" || true)
     fi
-    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
 }
 
 # The source trees of one package, unpacked by apt-get source into deps/src.
