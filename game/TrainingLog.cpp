@@ -1,7 +1,7 @@
 #include "game/TrainingLog.hpp"
 
 #include "game/Deal.hpp"
-#include "platform/RecordsStore.hpp"
+#include "platform/FileStore.hpp"
 #include "records/RecordsFile.hpp"
 
 #include <array>

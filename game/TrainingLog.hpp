@@ -2,7 +2,7 @@
 
 #include "game/AnswerClause.hpp"
 #include "game/CardDeck.hpp"
-#include "platform/RecordsStore.hpp"
+#include "platform/FileStore.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "assets/NumberText.hpp"
 #include "platform/PlayerFolders.hpp"
-#include "platform/RecordsStore.hpp"
+#include "platform/FileStore.hpp"
 #include "records/RecordsFolder.hpp"
 
 namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RecordsStore.hpp"
+#include "platform/FileStore.hpp"
 
 #include <cstdint>
 #include <filesystem>

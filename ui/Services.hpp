@@ -4,7 +4,7 @@
 #include "platform/Clock.hpp"
 #include "platform/MessageBoxes.hpp"
 #include "platform/NameDialog.hpp"
-#include "platform/RecordsStore.hpp"
+#include "platform/FileStore.hpp"
 
 // What the screens use of the world outside the window, built once by the start routine (the system's
 // own) or by a test (its stand-ins) and handed to every screen it makes.

@@ -1,6 +1,6 @@
 #include "game/Deal.hpp"
 #include "game/TrainingLog.hpp"
-#include "platform/RecordsStore.hpp"
+#include "platform/FileStore.hpp"
 #include "support/ForwardingReplacer.hpp"
 #include "support/RecordsFileGuard.hpp"
 #include "support/TrainingLogGuard.hpp"

@@ -1,4 +1,4 @@
-#include "platform/RecordsStore.hpp"
+#include "platform/FileStore.hpp"
 #include "records/RecordsFile.hpp"
 #include "records/RecordsTable.hpp"
 #include "support/ForwardingReplacer.hpp"

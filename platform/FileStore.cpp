@@ -1,4 +1,4 @@
-#include "platform/RecordsStore.hpp"
+#include "platform/FileStore.hpp"
 
 #include <cstdint>
 #include <string>
