@@ -8,6 +8,8 @@
 #include "platform/GameWindowInput.hpp"
 #include "platform/MessageBoxes.hpp"
 #include "platform/NameDialog.hpp"
+#include "platform/PlayerData.hpp"
+#include "platform/PlayerFolders.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "records/RecordsMode.hpp"
 #include "ui/Services.hpp"
@@ -42,7 +44,8 @@ int RunApplication(CEventSource& events, CClock& clock)
     CGameWindowInput gameWindow(window);
     CSystemMessageBoxes boxes(&gameWindow);
     CSystemNameDialog nameDialog(&gameWindow);
-    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
+    CPlayerData data(ThisCopysDataFolder(), SystemFileReplacer());
+    const Services services{clock, boxes, nameDialog, data, ExecutableResources()};
 
     CMenuGameMode menu(services);
     CMainGameMode game(services);

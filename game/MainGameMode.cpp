@@ -235,8 +235,7 @@ void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
     {
         // The log is the player's own notebook: a log that cannot be written costs its line and nothing
         // else, with no box to break into the game-over sequence.
-        static_cast<void>(AppendToTrainingLog(TrainingLogPath(), m_recorder.Finish(LocalTimeNow(), m_score),
-                                              m_services.files));
+        static_cast<void>(AppendToTrainingLog(m_services.data, m_recorder.Finish(LocalTimeNow(), m_score)));
         OnGameOver(result, window);
         // The last card stays on show behind whatever screen comes next.
         --m_currentCard;
@@ -255,7 +254,7 @@ void CMainGameMode::OnGameOver(int& result, sf::RenderWindow* window)
                               BoxKind::Warning);
 
     result = MODE_RECORDS;
-    if (!QualifiesForRecords(points))
+    if (!QualifiesForRecords(m_services.data, points))
     {
         m_services.boxes.Show(owner, u"К сожалению, Вы не попали в таблицу рекордов.\nНадо лучше играть!",
                               BOX_TITLE, BoxKind::Warning);
@@ -265,7 +264,7 @@ void CMainGameMode::OnGameOver(int& result, sf::RenderWindow* window)
     // A dismissed dialog stores nothing and still leads to the table.
     CEnterNameDlg dialog(m_services.nameDialog, m_services.boxes);
     dialog.m_scoreText = u"Поздравляем! Ваш счёт: " + IntToWString(static_cast<std::int32_t>(points));
-    if (dialog.ShowModal(owner) == NAME_ACCEPTED && !AddRecord(dialog.GetName(), points, m_services.files))
+    if (dialog.ShowModal(owner) == NAME_ACCEPTED && !AddRecord(m_services.data, dialog.GetName(), points))
     {
         m_services.boxes.Show(owner, u"Ошибка сохранения рекорда.", u"Ошибка 213", BoxKind::Error);
         result = MODE_MENU;

@@ -114,7 +114,7 @@ void CProgressMode::Activate(sf::RenderWindow* window)
     m_cursorHand.loadFromSystem(sf::Cursor::Hand);
     m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
 
-    ShowLog(LoadTrainingLog(TrainingLogPath()));
+    ShowLog(LoadTrainingLog(m_services.data));
 }
 
 void CProgressMode::ShowLog(const std::vector<GameRecord>& log)

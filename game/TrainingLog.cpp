@@ -1,18 +1,14 @@
 #include "game/TrainingLog.hpp"
 
 #include "game/Deal.hpp"
-#include "platform/FileStore.hpp"
-#include "records/RecordsFile.hpp"
 
 #include <array>
 #include <ctime>
-#include <system_error>
 
 const char TRAINING_LOG_HEADER[] = "kutermik-training-log;1";
 
 namespace
 {
-const char LOG_FILE_NAME[] = "KTtraining.csv";
 const std::string_view HEADER_NAME = "kutermik-training-log;";
 
 constexpr char SEPARATOR = ';';
@@ -258,46 +254,31 @@ bool ParseTrainingLog(std::string_view text, std::vector<GameRecord>& games)
     return true;
 }
 
-std::filesystem::path TrainingLogPath()
-{
-    const std::filesystem::path records = RecordsFilePath();
-    if (records.empty())
-        return {};
-    return records.parent_path() / LOG_FILE_NAME;
-}
-
-std::vector<GameRecord> LoadTrainingLog(const std::filesystem::path& path)
+std::vector<GameRecord> LoadTrainingLog(const CPlayerData& data)
 {
     std::vector<std::uint8_t> bytes;
     std::vector<GameRecord> games;
-    if (!path.empty() && ReadWholeFile(path, MAX_LOG_BYTES, bytes))
+    if (data.Read(TRAINING_LOG_NAME, MAX_LOG_BYTES, bytes) == ReadOutcome::Read)
         ParseTrainingLog(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), games);
     return games;
 }
 
-bool AppendToTrainingLog(const std::filesystem::path& path, const GameRecord& game, CFileReplacer& files)
+bool AppendToTrainingLog(CPlayerData& data, const GameRecord& game)
 {
-    if (path.empty())
-        return false;
     std::vector<GameRecord> games;
-    std::error_code error;
-    const bool exists = std::filesystem::exists(path, error);
-    if (error)
+    std::vector<std::uint8_t> bytes;
+    // A file that cannot be read whole is kept as it is rather than replaced by a shorter log.
+    const ReadOutcome read = data.Read(TRAINING_LOG_NAME, MAX_LOG_BYTES, bytes);
+    if (read == ReadOutcome::Refused
+        || (read == ReadOutcome::Read
+            && !ParseTrainingLog(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), games)))
         return false;
-    if (exists)
-    {
-        // A file that cannot be read whole is kept as it is rather than replaced by a shorter log.
-        std::vector<std::uint8_t> bytes;
-        if (!ReadWholeFile(path, MAX_LOG_BYTES, bytes)
-            || !ParseTrainingLog(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), games))
-            return false;
-    }
     games.push_back(game);
     if (games.size() > LOG_GAMES_KEPT)
         games.erase(games.begin(), games.end() - LOG_GAMES_KEPT);
     const std::string text = FormatTrainingLog(games);
     // In plain sight, for the player to open in a spreadsheet.
-    return ReplaceFileWhole(path, std::vector<std::uint8_t>(text.begin(), text.end()), files, FileVisibility::Visible);
+    return data.Replace(TRAINING_LOG_NAME, std::vector<std::uint8_t>(text.begin(), text.end()), FileVisibility::Visible);
 }
 
 LocalTime LocalTimeNow()

@@ -2,7 +2,7 @@
 
 #include "game/AnswerClause.hpp"
 #include "game/CardDeck.hpp"
-#include "platform/FileStore.hpp"
+#include "platform/PlayerData.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-// The training log: one line for every completed game, kept beside the records file under its own name.
+// The training log: one line for every completed game, kept in the player's data folder.
 //
 // Version 1 of the file is plain ASCII text, one line per game, each line ended by LF (CR LF is read too),
 // fields separated by semicolons so that a spreadsheet opens it as a table:
@@ -92,15 +92,15 @@ std::string FormatTrainingLog(const std::vector<GameRecord>& games);
 // games untouched, when the header names another version, whose file this program must not rewrite.
 bool ParseTrainingLog(std::string_view text, std::vector<GameRecord>& games);
 
-// The file "KTtraining.csv" in the folder of the records file; empty when that folder is unknown.
-std::filesystem::path TrainingLogPath();
+// The training log's name in the player's data folder.
+constexpr char TRAINING_LOG_NAME[] = "KTtraining.csv";
 
-// Reads the games of the log at path; none for a missing, unreadable or foreign file.
-std::vector<GameRecord> LoadTrainingLog(const std::filesystem::path& path);
+// Reads the games of the log; none for a missing, unreadable or foreign file.
+std::vector<GameRecord> LoadTrainingLog(const CPlayerData& data);
 
-// Adds a game to the log at path, keeping the last LOG_GAMES_KEPT, by replacing the file whole; false, the
-// file untouched, when it cannot be read or written or belongs to another version.
-bool AppendToTrainingLog(const std::filesystem::path& path, const GameRecord& game, CFileReplacer& files);
+// Adds a game to the log, keeping the last LOG_GAMES_KEPT, by replacing the file whole; false, the file
+// untouched, when it cannot be read or written or belongs to another version.
+bool AppendToTrainingLog(CPlayerData& data, const GameRecord& game);
 
 // The local date and time now.
 LocalTime LocalTimeNow();

@@ -2,6 +2,17 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+
+bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& bytes)
+{
+    std::vector<std::uint8_t> read;
+    if (!ReadFileInPieces(path, maxSize,
+                          [&read](const std::uint8_t* data, std::size_t size) { read.insert(read.end(), data, data + size); }))
+        return false;
+    bytes = std::move(read);
+    return true;
+}
 
 bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
                       CFileReplacer& replacer, FileVisibility visibility)

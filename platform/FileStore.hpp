@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 // The file services that the records file rests on: where the executable lives, reading a file whole,
@@ -14,6 +15,16 @@ bool ExecutablePath(std::filesystem::path& path);
 // Reads a whole regular file (or one a link leads to) of at most maxSize bytes; false when it is missing,
 // unreadable, larger, cut short, or a folder, pipe or device, which is refused without waiting on it.
 bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& bytes);
+
+// The most bytes ReadFileInPieces hands on at once.
+constexpr std::size_t READ_PIECE_BYTES = 64u << 10;
+
+// What ReadFileInPieces hands on: the next bytes of the file, in order.
+using FilePiece = std::function<void(const std::uint8_t* data, std::size_t size)>;
+
+// Reads a file as ReadWholeFile does, handing it on in pieces of at most READ_PIECE_BYTES so that no more of
+// it is held at once; the same failures answer false, possibly after some pieces were handed on.
+bool ReadFileInPieces(const std::filesystem::path& path, std::size_t maxSize, const FilePiece& piece);
 
 // Whether a file the program writes shows in the system's file lists. Windows gives a hidden file the hidden
 // attribute; Linux has no such attribute, and its files are all written alike.

@@ -20,7 +20,7 @@ enum class DataFolderHabit
 };
 
 // What the system tells about the player's folders; a variable that is not set is empty.
-struct RecordsEnvironment
+struct FolderEnvironment
 {
     DataFolderHabit habit = DataFolderHabit::Xdg;
     std::filesystem::path xdgDataHome;
@@ -36,7 +36,15 @@ constexpr char INSTALLED_MARKER_NAME[] = "kutermik.installed";
 CopyKind ThisCopyKind(const std::filesystem::path& executableFolder);
 
 // The environment variables that name the player's data folder on this system.
-RecordsEnvironment ThisRecordsEnvironment();
+FolderEnvironment ThisFolderEnvironment();
+
+// The folder that holds the player's files for a copy of this kind: the executable's own folder for a portable
+// copy, the program's folder in the player's data folder for an installed one; empty when it cannot be told.
+std::filesystem::path DataFolder(CopyKind kind, const std::filesystem::path& executableFolder,
+                                 const FolderEnvironment& environment);
+
+// The data folder of this running copy; empty when the executable's path or the data folder is unknown.
+std::filesystem::path ThisCopysDataFolder();
 
 // Creates the folder with any missing parents, each new one readable by the player alone where the system
 // has such permissions; true when the folder is there.

@@ -1,9 +1,6 @@
 #include "records/RecordsFile.hpp"
 
 #include "assets/NumberText.hpp"
-#include "platform/PlayerFolders.hpp"
-#include "platform/FileStore.hpp"
-#include "records/RecordsFolder.hpp"
 
 namespace
 {
@@ -27,8 +24,6 @@ constexpr std::size_t MAX_SCORE_UNITS = 17;
 
 // Far beyond any table of ten; a larger file is refused rather than read into memory.
 constexpr std::size_t MAX_FILE_BYTES = 1u << 20;
-
-constexpr char RECORDS_FILE_NAME[] = "KTdatabase.ktb";
 
 void AppendUnit(std::vector<std::uint8_t>& bytes, char16_t unit)
 {
@@ -152,11 +147,10 @@ std::vector<std::uint8_t> EncodeRecordsFile(const std::u16string& text)
     return bytes;
 }
 
-bool ReadRecordsFile(std::u16string& content)
+bool ReadRecordsFile(const CPlayerData& data, std::u16string& content)
 {
     std::vector<std::uint8_t> bytes;
-    const std::filesystem::path path = RecordsFilePath();
-    if (path.empty() || !ReadWholeFile(path, MAX_FILE_BYTES, bytes))
+    if (data.Read(RECORDS_FILE_NAME, MAX_FILE_BYTES, bytes) != ReadOutcome::Read)
         return false;
     // A last odd byte belongs to no code unit and is left out.
     content.clear();
@@ -165,37 +159,19 @@ bool ReadRecordsFile(std::u16string& content)
     return true;
 }
 
-bool WriteRecordsFile(const std::u16string& text, CFileReplacer& files)
+bool WriteRecordsFile(const std::u16string& text, CPlayerData& data)
 {
     if (text.empty())
         return false;
-    // An installed copy's data folder may not exist before its first store.
-    const std::filesystem::path path = RecordsFilePath();
-    if (path.empty() || !CreateDataFolder(path.parent_path()))
-        return false;
     // Hidden on Windows, where the records file has always been.
-    return ReplaceFileWhole(path, EncodeRecordsFile(text), files, FileVisibility::Hidden);
+    return data.Replace(RECORDS_FILE_NAME, EncodeRecordsFile(text), FileVisibility::Hidden);
 }
 
-bool LoadRecords(RecordsTable& table)
+bool LoadRecords(const CPlayerData& data, RecordsTable& table)
 {
     table.clear();
     std::u16string content;
-    return ReadRecordsFile(content) && DecodeRecordsFile(content) && ParseRecordsText(content, table);
-}
-
-std::filesystem::path RecordsFilePath()
-{
-    // The path type cuts at the system's own separators and needs no text conversion that could fail.
-    std::filesystem::path executable;
-    if (!ExecutablePath(executable))
-        return {};
-    const std::filesystem::path executableFolder = executable.parent_path();
-    const std::filesystem::path folder =
-        RecordsFolder(ThisCopyKind(executableFolder), executableFolder, ThisRecordsEnvironment());
-    if (folder.empty())
-        return {};
-    return folder / RECORDS_FILE_NAME;
+    return ReadRecordsFile(data, content) && DecodeRecordsFile(content) && ParseRecordsText(content, table);
 }
 
 bool SplitPath(const std::u16string& path, std::u16string& folder, std::u16string& file)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileStore.hpp"
+#include "platform/PlayerData.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -31,20 +31,19 @@ bool DecodeRecordsFile(std::u16string& content);
 // The scrambled file image of a records text.
 std::vector<std::uint8_t> EncodeRecordsFile(const std::u16string& text);
 
+// The records file's name in the player's data folder.
+constexpr char RECORDS_FILE_NAME[] = "KTdatabase.ktb";
+
 // Reads the whole records file as UTF-16 code units, a last odd byte left out; false when it is missing,
 // unreadable, cut short or larger than any table could make it.
-bool ReadRecordsFile(std::u16string& content);
+bool ReadRecordsFile(const CPlayerData& data, std::u16string& content);
 
 // Stores a records text as the records file, replacing the old one only once the new one is safely written;
 // false, the old file untouched, for an empty text, a read-only file or any failed step.
-bool WriteRecordsFile(const std::u16string& text, CFileReplacer& files);
+bool WriteRecordsFile(const std::u16string& text, CPlayerData& data);
 
 // Fills an empty table from the records file; true only when it was read, verified and parsed.
-bool LoadRecords(RecordsTable& table);
-
-// The records file "KTdatabase.ktb": beside the executable of a portable copy, in the player's data folder for
-// an installed one; empty when the executable's path or the data folder is unknown.
-std::filesystem::path RecordsFilePath();
+bool LoadRecords(const CPlayerData& data, RecordsTable& table);
 
 // Cuts a path at its last '\' or '/': false, outputs untouched, when it has neither.
 bool SplitPath(const std::u16string& path, std::u16string& folder, std::u16string& file);

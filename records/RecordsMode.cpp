@@ -77,7 +77,7 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     LoadFontResource(m_services.resources, m_font);
     m_txtTable.setFont(m_font);
 
-    if (!LoadRecords(m_records))
+    if (!LoadRecords(m_services.data, m_records))
         m_services.boxes.Show(window->getSystemHandle(), LOAD_FAILED_TEXT, LOAD_FAILED_CAPTION, BoxKind::Error);
     if (m_records.empty())
     {

@@ -32,22 +32,22 @@ void InsertRecord(RecordsTable& table, const Record& record)
         table.resize(TABLE_SIZE);
 }
 
-bool QualifiesForRecords(std::uint32_t score)
+bool QualifiesForRecords(const CPlayerData& data, std::uint32_t score)
 {
     // A file that cannot be read in full leaves room for any score.
     RecordsTable table;
-    if (!LoadRecords(table))
+    if (!LoadRecords(data, table))
         return true;
     return Qualifies(table, score);
 }
 
-bool AddRecord(const std::u16string& name, std::uint32_t score, CFileReplacer& files)
+bool AddRecord(CPlayerData& data, const std::u16string& name, std::uint32_t score)
 {
     if (name.empty())
         return false;
     // A damaged file still gives up the records read before the damage; the new table replaces it.
     RecordsTable table;
-    LoadRecords(table);
+    LoadRecords(data, table);
     InsertRecord(table, Record{score, name});
-    return WriteRecordsFile(FormatRecordsText(table), files);
+    return WriteRecordsFile(FormatRecordsText(table), data);
 }

@@ -12,7 +12,7 @@ bool Qualifies(const RecordsTable& table, std::uint32_t score);
 void InsertRecord(RecordsTable& table, const Record& record);
 
 // Whether a new result with this score would enter the stored top ten.
-bool QualifiesForRecords(std::uint32_t score);
+bool QualifiesForRecords(const CPlayerData& data, std::uint32_t score);
 
 // Stores a new result, keeping the ten best; false for an empty name or when the file could not be written.
-bool AddRecord(const std::u16string& name, std::uint32_t score, CFileReplacer& files);
+bool AddRecord(CPlayerData& data, const std::u16string& name, std::uint32_t score);

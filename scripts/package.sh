@@ -13,7 +13,7 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 # Debian keeps games in /usr/games.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKUTERMIK_BUILD_TESTS=OFF -DKUTERMIK_INSTALLED_COPY=ON \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKUTERMIK_BUILD_TESTS=OFF -DKUTERMIK_BUILD_BENCH=OFF -DKUTERMIK_INSTALLED_COPY=ON \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" > /dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -7,6 +7,7 @@ scripts/install-deps.sh --tests
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build/test --parallel "$(nproc)"
 # -noreset: the server would otherwise reset whenever a test's last window closes, and a test that
-# connects meanwhile fails to open the display.
+# connects meanwhile fails to open the display. Tests run side by side; those that share this display's
+# pointer take turns (RESOURCE_LOCK in tests/CMakeLists.txt).
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -noreset" \
-    ctest --test-dir build/test --output-on-failure
+    ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"

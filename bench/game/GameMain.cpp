@@ -8,6 +8,7 @@
 #include "bench/game/BoxCloser.hpp"
 #include "game/Deal.hpp"
 #include "platform/Clock.hpp"
+#include "platform/PlayerFolders.hpp"
 #include "records/RecordsFile.hpp"
 
 #include <iostream>
@@ -82,9 +83,9 @@ bool HoldBenchRecords()
     RecordsTable table;
     for (const BenchRecord& record : BenchRecords())
         table.push_back(Record{record.score, record.name});
+    CPlayerData data(ThisCopysDataFolder(), SystemFileReplacer());
     RecordsTable stored;
-    return (LoadRecords(stored) && stored == table) ||
-           WriteRecordsFile(FormatRecordsText(table), SystemFileReplacer());
+    return (LoadRecords(data, stored) && stored == table) || WriteRecordsFile(FormatRecordsText(table), data);
 }
 }
 
@@ -99,7 +100,7 @@ int main(int argc, char** argv)
     }
     if (!HoldBenchRecords())
     {
-        std::cerr << "cannot write the records file " << RecordsFilePath() << "\n";
+        std::cerr << "cannot write the records file in " << ThisCopysDataFolder() << "\n";
         return 1;
     }
 

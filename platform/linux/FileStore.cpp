@@ -1,6 +1,7 @@
 #include "platform/FileStore.hpp"
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <fcntl.h>
@@ -32,21 +33,6 @@ bool WriteAll(int descriptor, const std::uint8_t* data, std::size_t size)
     return true;
 }
 
-bool ReadAll(int descriptor, std::uint8_t* data, std::size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t got = read(descriptor, data, size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        data += got;
-        size -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
 // Whether a process with this id runs now; one that runs under another user counts too.
 bool ProcessIsAlive(std::uint64_t process)
 {
@@ -55,18 +41,10 @@ bool ProcessIsAlive(std::uint64_t process)
     return kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
 }
 
-// The permissions that the file replacing target takes over from it: a regular file passes on its read
-// and write bits only, as a set-id, sticky or execute bit is never wanted on a records file. Anything else
-// in target's place passes on nothing: a symbolic link gives way to a plain file while its target stays as
-// it is, so the new file is made like any new file, with what the user's umask leaves of read and write.
-bool InheritedMode(const std::filesystem::path& target, mode_t& mode)
-{
-    struct stat old = {};
-    if (lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
-        return false;
-    mode = old.st_mode & 0666;
-    return true;
-}
+// Every file the program writes is the player's own data: readable and writable by the player, and by others
+// as far as the user's umask allows, whatever the file it replaces had (an unreadable or set-id file is not
+// made again as one).
+constexpr mode_t NEW_FILE_MODE = 0666;
 
 class CLinuxFileReplacer : public CFileReplacer
 {
@@ -101,22 +79,14 @@ public:
     bool CreateTemporary(const std::filesystem::path& target, FileVisibility,
                          std::filesystem::path& temporary) override
     {
-        mode_t mode = 0;
-        const bool inherits = InheritedMode(target, mode);
         for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt)
         {
             const std::filesystem::path candidate = TemporaryPath(target, static_cast<std::uint64_t>(getpid()), attempt);
-            m_descriptor = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            m_descriptor = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
             if (m_descriptor < 0 && errno == EEXIST)
                 continue;
             if (m_descriptor < 0)
                 return false;
-            // The new file keeps the old one's read and write bits, as a rewrite in place would keep them.
-            if (inherits && fchmod(m_descriptor, mode) != 0)
-            {
-                DiscardTemporary(candidate);
-                return false;
-            }
             temporary = candidate;
             return true;
         }
@@ -186,7 +156,7 @@ bool ExecutablePath(std::filesystem::path& path)
     }
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& bytes)
+bool ReadFileInPieces(const std::filesystem::path& path, std::size_t maxSize, const FilePiece& piece)
 {
     // Opened without waiting: a named pipe in the file's place would otherwise hold the open until a writer
     // comes. What is open is checked before anything is read from it; a link to a regular file is fine.
@@ -196,10 +166,20 @@ bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::
     struct stat status = {};
     bool whole = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0
                  && static_cast<std::uintmax_t>(status.st_size) <= maxSize;
-    if (whole)
+    // Exactly the size the file had when it was opened is read: a file cut short meanwhile fails the read.
+    std::size_t left = whole ? static_cast<std::size_t>(status.st_size) : 0;
+    std::vector<std::uint8_t> buffer(std::min(left, READ_PIECE_BYTES));
+    while (whole && left > 0)
     {
-        bytes.assign(static_cast<std::size_t>(status.st_size), 0);
-        whole = ReadAll(descriptor, bytes.data(), bytes.size());
+        const ssize_t got = read(descriptor, buffer.data(), std::min(left, buffer.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        whole = got > 0;
+        if (whole)
+        {
+            piece(buffer.data(), static_cast<std::size_t>(got));
+            left -= static_cast<std::size_t>(got);
+        }
     }
     close(descriptor);
     return whole;

@@ -22,9 +22,9 @@ bool IsFolder(const std::filesystem::path& path)
 }
 }
 
-RecordsEnvironment ThisRecordsEnvironment()
+FolderEnvironment ThisFolderEnvironment()
 {
-    RecordsEnvironment environment;
+    FolderEnvironment environment;
     environment.habit = DataFolderHabit::Xdg;
     environment.xdgDataHome = Variable("XDG_DATA_HOME");
     environment.home = Variable("HOME");

@@ -29,20 +29,6 @@ bool WriteAll(HANDLE file, const std::uint8_t* data, std::size_t size)
     return true;
 }
 
-bool ReadAll(HANDLE file, std::uint8_t* data, std::size_t size)
-{
-    while (size > 0)
-    {
-        DWORD got = 0;
-        const DWORD part = static_cast<DWORD>(size < LARGEST_TRANSFER ? size : LARGEST_TRANSFER);
-        if (!ReadFile(file, data, part, &got, nullptr) || got == 0)
-            return false;
-        data += got;
-        size -= got;
-    }
-    return true;
-}
-
 // Whether a process with this id runs now; one this process may not look at counts as running.
 bool ProcessIsAlive(std::uint64_t process)
 {
@@ -164,7 +150,7 @@ bool ExecutablePath(std::filesystem::path& path)
     }
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& bytes)
+bool ReadFileInPieces(const std::filesystem::path& path, std::size_t maxSize, const FilePiece& piece)
 {
     // A folder or a device in the file's place is refused before it is opened; a pipe or a device that
     // opens all the same is refused before anything is read from it, which could wait for ever.
@@ -181,10 +167,19 @@ bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::
                  && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0
                  && GetFileSizeEx(file, &size) && size.QuadPart >= 0
                  && static_cast<unsigned long long>(size.QuadPart) <= maxSize;
-    if (whole)
+    // Exactly the size the file had when it was opened is read: a file cut short meanwhile fails the read.
+    std::size_t left = whole ? static_cast<std::size_t>(size.QuadPart) : 0;
+    std::vector<std::uint8_t> buffer(left < READ_PIECE_BYTES ? left : READ_PIECE_BYTES);
+    while (whole && left > 0)
     {
-        bytes.assign(static_cast<std::size_t>(size.QuadPart), 0);
-        whole = ReadAll(file, bytes.data(), bytes.size());
+        DWORD got = 0;
+        const DWORD part = static_cast<DWORD>(left < buffer.size() ? left : buffer.size());
+        whole = ReadFile(file, buffer.data(), part, &got, nullptr) && got > 0;
+        if (whole)
+        {
+            piece(buffer.data(), got);
+            left -= got;
+        }
     }
     CloseHandle(file);
     return whole;

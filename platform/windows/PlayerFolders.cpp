@@ -21,9 +21,9 @@ std::filesystem::path Variable(const wchar_t* name)
 }
 }
 
-RecordsEnvironment ThisRecordsEnvironment()
+FolderEnvironment ThisFolderEnvironment()
 {
-    RecordsEnvironment environment;
+    FolderEnvironment environment;
     environment.habit = DataFolderHabit::LocalAppData;
     environment.localAppData = Variable(L"LOCALAPPDATA");
     return environment;

@@ -5,12 +5,11 @@
 #include "game/TrainingLog.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "records/RecordsMode.hpp"
-#include "support/RecordsFileGuard.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
-#include "support/TrainingLogGuard.hpp"
 #include "support/WindowSupport.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -75,14 +74,13 @@ private:
 
 TEST(WholeGameTest, FromTheMenuThroughTwentyFiveCardsAndTheNameDialogToTheTableAndOut)
 {
-    CRecordsFileGuard records;
-    CTrainingLogGuard trainingLog;
-    records.Store({{90, u"Аня"}});
+    CTestDataFolder folder;
+    folder.StoreRecords({{90, u"Аня"}});
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     nameDialog.steps = {{true, u"Тестер"}};
     CTestClock clock(0x1234'0000'0000 + 1000); // the deal's seed is the tick count's low 32 bits
-    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
+    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
 
     CMenuGameMode menu{services};
     CMainGameMode game{services};
@@ -104,20 +102,19 @@ TEST(WholeGameTest, FromTheMenuThroughTwentyFiveCardsAndTheNameDialogToTheTableA
     EXPECT_EQ(boxes.boxes[0].text, u"Игра окончена.");
     EXPECT_EQ(nameDialog.controls[IDC_SCORE_TEXT], u"Поздравляем! Ваш счёт: 150");
     RecordsTable stored;
-    ASSERT_TRUE(LoadRecords(stored));
+    ASSERT_TRUE(LoadRecords(folder.Data(), stored));
     EXPECT_EQ(stored, (RecordsTable{{150, u"Тестер"}, {90, u"Аня"}}));
     EXPECT_TRUE(boxes.beeps.empty());
 }
 
 TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
 {
-    CRecordsFileGuard records;
-    CTrainingLogGuard trainingLog;
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     nameDialog.steps = {{false, u""}};
     CTestClock clock(1000);
-    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
+    CTestDataFolder folder;
+    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
 
     CMenuGameMode menu{services};
     CMainGameMode game{services};
@@ -148,7 +145,7 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
 
     EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, progress, player), 0);
 
-    const std::vector<GameRecord> log = LoadTrainingLog(TrainingLogPath());
+    const std::vector<GameRecord> log = LoadTrainingLog(folder.Data());
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].seed, 1000u);
     EXPECT_EQ(log[0].score, 25u * 4000);

@@ -5,7 +5,12 @@
 
 A folder includes only folders of lower layers (and itself): platform/ nothing of the program's own, app/
 anything. The entry points (platform/linux/Main.cpp, platform/windows/WinMain.cpp) start the program and
-include app/. Prints every include that goes up or sideways and exits with 1 when there is one.
+include app/. Two narrower rules keep the player's files with one owner: only the start routine (app/) and the
+platform itself learn where the player's data folder is (platform/PlayerFolders.hpp), every other part
+reading and writing through the data-folder service it is handed; and of game/, only the game screen, whose
+game-over sequence stores a record, includes records/ (the training log and the progress screen take nothing
+from the records file, not even its folder). Prints every include that breaks a rule and exits with 1 when
+there is one.
 """
 import os
 import re
@@ -13,6 +18,10 @@ import sys
 
 LAYERS = {"platform": 0, "assets": 1, "ui": 2, "records": 3, "game": 4, "menu": 4, "app": 5}
 ENTRY_POINTS = {"platform/linux/Main.cpp", "platform/windows/WinMain.cpp"}
+# Headers only the given folders may include.
+OWNED_HEADERS = {"platform/PlayerFolders.hpp": {"platform", "app"}}
+# Files of a folder that may include a lower folder which the rest of that folder must not.
+NARROW_LAYERS = {("game", "records"): {"game/MainGameMode.cpp", "game/MainGameMode.hpp"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -30,12 +39,17 @@ def includes(root):
                         if match and "/" in match.group(1):
                             target = match.group(1).split("/")[0]
                             if target in LAYERS:
-                                yield path, number, folder, target
+                                yield path, number, folder, target, match.group(1)
 
 
 def main(root):
     faults = []
-    for path, number, folder, target in includes(root):
+    for path, number, folder, target, header in includes(root):
+        if header in OWNED_HEADERS and folder not in OWNED_HEADERS[header]:
+            faults.append(f"{path}:{number}: {folder}/ includes {header}, which only the start routine may use")
+        narrow = NARROW_LAYERS.get((folder, target))
+        if narrow is not None and path not in narrow:
+            faults.append(f"{path}:{number}: {path} includes {target}/, which of {folder}/ only {sorted(narrow)} may")
         if folder == target or (path in ENTRY_POINTS and target == "app"):
             continue
         if LAYERS[target] >= LAYERS[folder]:

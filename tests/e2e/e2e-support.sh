@@ -189,8 +189,9 @@ answer_every_card() {
     fail "no game-over box after $clicks clicks"
 }
 
-# From the menu window: plays 25 cards, closes the game-over boxes, stores the result under the name,
-# and goes from the records screen back to the menu; prints the menu window's id.
+# From the menu window: plays 25 cards, closes the game-over boxes, stores the result under the name (or,
+# with an empty name, closes the name dialog with Esc and then the records screen's box about the file it
+# could not read), and goes from the records screen back to the menu; prints the menu window's id.
 play_to_record() {
     local menu=$1 name=$2 game box dialog records tries
     click "$menu" "${PLAY_POINT[@]}"
@@ -210,12 +211,20 @@ play_to_record() {
         sleep 0.1
     done
     [ -n "$dialog" ] || fail "no name dialog after the game"
-    type_text "$dialog" "$name"
-    press_key "$dialog" Return
+    if [ -n "$name" ]; then
+        type_text "$dialog" "$name"
+        press_key "$dialog" Return
+    else
+        press_key "$dialog" Escape
+    fi
     records=$(wait_for_window "$RECORDS_TITLE" 20) || exit 1
     move_into_view "$records"
     sleep 0.5
     [ -z "$(window_titled "Ошибка 213")" ] || fail "the record was not stored"
+    if [ -z "$name" ]; then
+        box=$(wait_for_window "Ошибка 1027" 10) || fail "no box about the missing records file"
+        close_box_with_enter "$box"
+    fi
     click "$records" "${RECORDS_TO_MENU_POINT[@]}"
     menu=$(wait_for_window "$MENU_TITLE" 20) || exit 1
     move_into_view "$menu"

@@ -1,4 +1,5 @@
 #include "platform/FileStore.hpp"
+#include "platform/PlayerFolders.hpp"
 #include "records/PlayerName.hpp"
 #include "records/RecordsFile.hpp"
 #include "records/RecordsTable.hpp"
@@ -137,7 +138,9 @@ bool ModelQualifies(const RecordsTable& model, std::uint32_t score)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static CUnsyncedReplacer replacer;
-    std::filesystem::remove(RecordsFilePath());
+    // The fuzzer runs from a temporary folder of its own, which holds its records file as a portable copy's.
+    static CPlayerData files(ThisCopysDataFolder(), replacer);
+    std::filesystem::remove(files.PathOf(RECORDS_FILE_NAME));
     CReader reader(data, size);
     RecordsTable model;
     for (int step = 0; step < MAX_STEPS && !reader.AtEnd(); ++step)
@@ -151,17 +154,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
             // Each record's name tells the order it came in, which the ties must keep.
             const Record record{reader.Score(), u"Игрок" + std::u16string(1, static_cast<char16_t>(u'A' + step))};
-            Require(AddRecord(record.name, record.score, replacer));
+            Require(AddRecord(files, record.name, record.score));
             ModelAdd(model, record);
             RecordsTable stored;
-            Require(LoadRecords(stored));
+            Require(LoadRecords(files, stored));
             Require(stored == model);
             break;
         }
         default:
         {
             const std::uint32_t score = reader.Score();
-            Require(QualifiesForRecords(score) == ModelQualifies(model, score));
+            Require(QualifiesForRecords(files, score) == ModelQualifies(model, score));
             break;
         }
         }

@@ -44,7 +44,7 @@ protected:
     RecordsTable Stored() const
     {
         RecordsTable table;
-        LoadRecords(table);
+        LoadRecords(folder.Data(), table);
         return table;
     }
 };
@@ -64,7 +64,7 @@ TEST_F(GameOverTest, AScoreUpToEightyPointsEarnsTheRemark)
     {
         SCOPED_TRACE(c.thousandths);
         boxes.boxes.clear();
-        records.Store(FullTable());
+        folder.StoreRecords(FullTable());
 
         EXPECT_EQ(PlayTo(c.thousandths), MODE_RECORDS);
         EXPECT_EQ(Texts(), c.texts);
@@ -82,7 +82,7 @@ TEST_F(GameOverTest, AScoreUpToEightyPointsEarnsTheRemark)
 
 TEST_F(GameOverTest, ALowScoreStillEntersAShortTableAndIsStoredUnderTheAcceptedName)
 {
-    records.Store({{120, u"Аня"}, {30, u"Боря"}, {10, u"Вера"}});
+    folder.StoreRecords({{120, u"Аня"}, {30, u"Боря"}, {10, u"Вера"}});
     nameDialog.steps = {{true, u""}, {true, u"Маша"}};
 
     EXPECT_EQ(PlayTo(30000), MODE_RECORDS);
@@ -116,23 +116,23 @@ TEST_F(GameOverTest, ADismissedOrMissingDialogStoresNothingAndShowsNoBox)
 
         EXPECT_EQ(PlayTo(100000), MODE_RECORDS);
         EXPECT_EQ(Texts(), std::vector<std::u16string>{GAME_OVER});
-        EXPECT_FALSE(std::filesystem::exists(RecordsFilePath()));
+        EXPECT_FALSE(std::filesystem::exists(folder.RecordsPath()));
         game.Deactivate();
     }
 }
 
 TEST_F(GameOverTest, ARecordThatCannotBeStoredIsReportedAndLeadsToTheMenu)
 {
-    records.Store({{50, u"Аня"}});
-    const auto before = records.Bytes();
-    std::filesystem::permissions(RecordsFilePath(), std::filesystem::perms::owner_read);
+    folder.StoreRecords({{50, u"Аня"}});
+    const auto before = folder.RecordsBytes();
+    std::filesystem::permissions(folder.RecordsPath(), std::filesystem::perms::owner_read);
     nameDialog.steps = {{true, u"Маша"}};
 
     EXPECT_EQ(PlayTo(100000), MODE_MENU);
     ASSERT_EQ(Texts(), (std::vector<std::u16string>{GAME_OVER, STORE_FAILED}));
     EXPECT_EQ(boxes.boxes[1].caption, u"Ошибка 213");
     EXPECT_EQ(boxes.boxes[1].kind, BoxKind::Error);
-    EXPECT_EQ(records.Bytes(), before);
+    EXPECT_EQ(folder.RecordsBytes(), before);
 }
 
 // The screen stores through the file service it was handed: the log line first, the record after the dialog.
@@ -141,23 +141,23 @@ TEST_F(GameOverTest, TheLogAndTheRecordAreStoredThroughTheScreensFileService)
 {
     nameDialog.steps = {{true, u"Маша"}};
     EXPECT_EQ(PlayTo(100000), MODE_RECORDS);
-    EXPECT_EQ(files.replaced, (std::vector<std::filesystem::path>{trainingLog.Path(), RecordsFilePath()}));
+    EXPECT_EQ(files.replaced, (std::vector<std::filesystem::path>{folder.LogPath(), folder.RecordsPath()}));
     game.Deactivate();
 
-    const auto recordsBefore = records.Bytes();
-    const auto logBefore = trainingLog.Text();
+    const auto recordsBefore = folder.RecordsBytes();
+    const auto logBefore = folder.LogText();
     files.refusing = true;
     boxes.boxes.clear();
     nameDialog.steps = {{true, u"Саша"}};
     EXPECT_EQ(PlayTo(100000), MODE_MENU);
     EXPECT_EQ(Texts(), (std::vector<std::u16string>{GAME_OVER, STORE_FAILED}));
-    EXPECT_EQ(records.Bytes(), recordsBefore);
-    EXPECT_EQ(trainingLog.Text(), logBefore);
+    EXPECT_EQ(folder.RecordsBytes(), recordsBefore);
+    EXPECT_EQ(folder.LogText(), logBefore);
 }
 
 TEST_F(GameOverTest, AScoreThatDoesNotBeatTheTenthIsToldSo)
 {
-    records.Store(FullTable());
+    folder.StoreRecords(FullTable());
 
     EXPECT_EQ(PlayTo(140999), MODE_RECORDS); // 140 points: equal to the tenth, not better
     EXPECT_EQ(Texts(), (std::vector<std::u16string>{GAME_OVER, NOT_IN_TABLE}));

@@ -3,11 +3,10 @@
 #include "game/CardDeck.hpp"
 #include "game/Deal.hpp"
 #include "game/MainGameMode.hpp"
-#include "support/RecordsFileGuard.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
-#include "support/TrainingLogGuard.hpp"
+#include "support/TestDataFolder.hpp"
 #include "support/WatchedReplacer.hpp"
 #include "support/WindowSupport.hpp"
 
@@ -43,7 +42,8 @@ inline ObjectCode OtherObject(ObjectCode code)
     return static_cast<ObjectCode>(static_cast<int>(code) % 5 + 1);
 }
 
-// The game screen in a real window, with a still clock, scripted boxes and a watched file store.
+// The game screen in a real window, with a still clock, scripted boxes and a data folder of its own whose
+// files are replaced through a watched replacer.
 class GameScreenTest : public ::testing::Test
 {
 protected:
@@ -94,10 +94,9 @@ protected:
     CTestClock clock;
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
-    CRecordsFileGuard records;
-    CTrainingLogGuard trainingLog;
     CWatchedReplacer files;
-    const Services services{clock, boxes, nameDialog, files, ExecutableResources()};
+    CTestDataFolder folder{files};
+    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
     // The window goes first: closing it puts back the last cursor it was given, which must still exist.
     CMainGameMode game{services};
     sf::RenderWindow window;

@@ -4,6 +4,7 @@
 #include "game/MainGameModeProbe.hpp"
 #include "game/MissingResource.hpp"
 #include "ui/Text.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <optional>
 #include <string>
@@ -86,7 +87,8 @@ TEST(GameLoadTest, EachMissingPictureShowsItsErrorAndOnlyTheVitalOnesEndTheGame)
         CScriptedBoxes boxes;
         CMissingResource missing(c.type, c.number);
         CScriptedNameDialog nameDialog;
-        const Services services{clock, boxes, nameDialog, SystemFileReplacer(), missing};
+        CTestDataFolder folder;
+        const Services services{clock, boxes, nameDialog, folder.Data(), missing};
         sf::RenderWindow window;
         std::vector<sf::WindowHandle> ownWindowDuringBoxes;
         boxes.whileOpen = [&](const ShownBox&) { ownWindowDuringBoxes.push_back(window.getSystemHandle()); };
@@ -118,7 +120,8 @@ TEST(GameLoadTest, AScreenWithoutADealReadsNoCard)
     CScriptedBoxes boxes;
     CMissingResource missing(u"JPG", 145);
     CScriptedNameDialog nameDialog;
-    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), missing};
+    CTestDataFolder folder;
+    const Services services{clock, boxes, nameDialog, folder.Data(), missing};
     sf::RenderWindow window;
     CMainGameMode game{services};
     game.Activate(&window);
@@ -145,7 +148,8 @@ TEST(GameLoadTest, AFailedActivationEndsTheRunAsAClosedWindow)
     CScriptedBoxes boxes;
     CMissingResource missing(u"PNG", 138);
     CScriptedNameDialog nameDialog;
-    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), missing};
+    CTestDataFolder folder;
+    const Services services{clock, boxes, nameDialog, folder.Data(), missing};
     sf::RenderWindow window;
     CMainGameMode game{services};
     CGameMode other;

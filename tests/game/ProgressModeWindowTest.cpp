@@ -4,8 +4,8 @@
 #include "game/ProgressMode.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
-#include "support/TrainingLogGuard.hpp"
 #include "support/WindowSupport.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +76,10 @@ protected:
         window.close();
     }
 
-    CTrainingLogGuard log;
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
-    const Services services{SystemClock(), boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
+    CTestDataFolder folder;
+    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), ExecutableResources()};
     CProgressMode mode{services};
     sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
 };
@@ -96,8 +96,8 @@ TEST_F(ProgressModeTest, WithoutACompletedGameOneFriendlyLineInsteadOfCharts)
 
 TEST_F(ProgressModeTest, TheLoggedGamesAreReadFromTheLogBesideTheRecords)
 {
-    ASSERT_TRUE(AppendToTrainingLog(TrainingLogPath(), FixedGame(90000), SystemFileReplacer()));
-    ASSERT_TRUE(AppendToTrainingLog(TrainingLogPath(), FixedGame(100000), SystemFileReplacer()));
+    ASSERT_TRUE(AppendToTrainingLog(folder.Data(), FixedGame(90000)));
+    ASSERT_TRUE(AppendToTrainingLog(folder.Data(), FixedGame(100000)));
     mode.Activate(&window);
 
     const std::vector<std::u16string> strings = Strings(mode);

@@ -2,8 +2,7 @@
 #include "game/TrainingLog.hpp"
 #include "platform/FileStore.hpp"
 #include "support/ForwardingReplacer.hpp"
-#include "support/RecordsFileGuard.hpp"
-#include "support/TrainingLogGuard.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -240,29 +239,31 @@ public:
 class TrainingLogFile : public ::testing::Test
 {
 protected:
-    CRecordsFileGuard records;
-    CTrainingLogGuard log;
+    CTestDataFolder folder;
+    CPlayerData& data = folder.Data();
 };
 
-TEST_F(TrainingLogFile, LivesBesideTheRecordsFileUnderItsOwnName)
+TEST_F(TrainingLogFile, LivesInThePlayersDataFolderBesideTheRecordsFileUnderItsOwnName)
 {
-    EXPECT_EQ(TrainingLogPath(), RecordsFilePath().parent_path() / "KTtraining.csv");
-    EXPECT_EQ(log.Path(), TrainingLogPath());
+    folder.StoreRecords({{120, u"Аня"}});
+    ASSERT_TRUE(AppendToTrainingLog(data, DealtGame(1, 90000)));
+    EXPECT_TRUE(fs::is_regular_file(folder.Folder() / "KTtraining.csv"));
+    EXPECT_EQ(folder.LogPath().parent_path(), folder.RecordsPath().parent_path());
 }
 
 TEST_F(TrainingLogFile, AppendingAddsOneLineAndLeavesTheRecordsFileAlone)
 {
-    records.Store({{120, u"Аня"}});
-    const auto recordsBefore = records.Bytes();
+    folder.StoreRecords({{120, u"Аня"}});
+    const auto recordsBefore = folder.RecordsBytes();
     const GameRecord first = DealtGame(1, 90000);
     const GameRecord second = DealtGame(2, 91000);
 
-    ASSERT_TRUE(AppendToTrainingLog(log.Path(), first, SystemFileReplacer()));
-    EXPECT_EQ(log.Text(), FormatTrainingLog({first}));
-    ASSERT_TRUE(AppendToTrainingLog(log.Path(), second, SystemFileReplacer()));
-    EXPECT_EQ(log.Text(), FormatTrainingLog({first, second}));
-    EXPECT_EQ(LoadTrainingLog(log.Path()), (std::vector<GameRecord>{first, second}));
-    EXPECT_EQ(records.Bytes(), recordsBefore);
+    ASSERT_TRUE(AppendToTrainingLog(data, first));
+    EXPECT_EQ(folder.LogText(), FormatTrainingLog({first}));
+    ASSERT_TRUE(AppendToTrainingLog(data, second));
+    EXPECT_EQ(folder.LogText(), FormatTrainingLog({first, second}));
+    EXPECT_EQ(LoadTrainingLog(data), (std::vector<GameRecord>{first, second}));
+    EXPECT_EQ(folder.RecordsBytes(), recordsBefore);
 }
 
 TEST_F(TrainingLogFile, AppendingDropsADamagedLineAndATornEnd)
@@ -270,10 +271,10 @@ TEST_F(TrainingLogFile, AppendingDropsADamagedLineAndATornEnd)
     const GameRecord first = DealtGame(1, 90000);
     const GameRecord added = DealtGame(3, 92000);
     const std::string torn = FormatGameLine(DealtGame(2, 91000));
-    WriteText(log.Path(), FormatTrainingLog({first}) + "not a game\n" + torn.substr(0, torn.size() / 2));
+    WriteText(folder.LogPath(), FormatTrainingLog({first}) + "not a game\n" + torn.substr(0, torn.size() / 2));
 
-    ASSERT_TRUE(AppendToTrainingLog(log.Path(), added, SystemFileReplacer()));
-    EXPECT_EQ(log.Text(), FormatTrainingLog({first, added}));
+    ASSERT_TRUE(AppendToTrainingLog(data, added));
+    EXPECT_EQ(folder.LogText(), FormatTrainingLog({first, added}));
 }
 
 TEST_F(TrainingLogFile, KeepsTheLastThousandGames)
@@ -281,11 +282,11 @@ TEST_F(TrainingLogFile, KeepsTheLastThousandGames)
     std::vector<GameRecord> games;
     for (std::uint32_t seed = 0; seed < LOG_GAMES_KEPT; ++seed)
         games.push_back(DealtGame(seed, seed));
-    WriteText(log.Path(), FormatTrainingLog(games));
+    WriteText(folder.LogPath(), FormatTrainingLog(games));
     const GameRecord added = DealtGame(5000, 150000);
 
-    ASSERT_TRUE(AppendToTrainingLog(log.Path(), added, SystemFileReplacer()));
-    const std::vector<GameRecord> stored = LoadTrainingLog(log.Path());
+    ASSERT_TRUE(AppendToTrainingLog(data, added));
+    const std::vector<GameRecord> stored = LoadTrainingLog(data);
     ASSERT_EQ(stored.size(), LOG_GAMES_KEPT);
     EXPECT_EQ(stored.front(), games[1]);
     EXPECT_EQ(stored[LOG_GAMES_KEPT - 2], games.back());
@@ -311,33 +312,44 @@ TEST_F(TrainingLogFile, AFileThatCannotBeWrittenOrIsNotOursStaysAsItWas)
     };
     for (const Case& c : cases)
     {
-        fs::remove(log.Path());
+        fs::remove(folder.LogPath());
         if (c.text)
-            WriteText(log.Path(), *c.text);
+            WriteText(folder.LogPath(), *c.text);
         if (c.readOnly)
-            fs::permissions(log.Path(), fs::perms::owner_read);
+            fs::permissions(folder.LogPath(), fs::perms::owner_read);
         CReplacerFailingAtMove failing;
-        CFileReplacer& files = c.failingMove ? failing : SystemFileReplacer();
+        CPlayerData failingData(folder.Folder(), failing);
 
-        EXPECT_FALSE(AppendToTrainingLog(log.Path(), game, files)) << c.what;
-        EXPECT_EQ(log.Text(), c.text) << c.what;
+        EXPECT_FALSE(AppendToTrainingLog(c.failingMove ? failingData : data, game)) << c.what;
+        EXPECT_EQ(folder.LogText(), c.text) << c.what;
         if (c.readOnly)
-            fs::permissions(log.Path(), fs::perms::owner_write, fs::perm_options::add);
+            fs::permissions(folder.LogPath(), fs::perms::owner_write, fs::perm_options::add);
     }
 }
 
-TEST_F(TrainingLogFile, NoFolderOrAFolderInItsPlaceIsAFailureAndNoLog)
+TEST_F(TrainingLogFile, TheFirstGameMakesTheDataFolderThatAFreshAccountLacks)
+{
+    // An installed copy's folder inside the player's data folder, on an account that never stored a record.
+    const fs::path fresh = folder.Folder() / "share" / "kutermik";
+    CPlayerData freshData(fresh, SystemFileReplacer());
+    const GameRecord game = DealtGame(1, 90000);
+    ASSERT_TRUE(AppendToTrainingLog(freshData, game));
+    EXPECT_EQ(LoadTrainingLog(freshData), std::vector<GameRecord>{game});
+#ifndef _WIN32
+    EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::all, fs::perms::owner_all);
+#endif
+}
+
+TEST_F(TrainingLogFile, AnUnknownFolderOrAFolderInItsPlaceIsAFailureAndNoLog)
 {
     const GameRecord game = DealtGame(1, 90000);
-    EXPECT_FALSE(
-        AppendToTrainingLog(log.Path().parent_path() / "no such folder" / "KTtraining.csv", game, SystemFileReplacer()));
-    EXPECT_FALSE(fs::exists(log.Path().parent_path() / "no such folder"));
-    EXPECT_FALSE(AppendToTrainingLog(fs::path(), game, SystemFileReplacer()));
-    EXPECT_TRUE(LoadTrainingLog(fs::path()).empty());
+    CPlayerData unknown(fs::path(), SystemFileReplacer());
+    EXPECT_FALSE(AppendToTrainingLog(unknown, game));
+    EXPECT_TRUE(LoadTrainingLog(unknown).empty());
 
-    fs::create_directory(log.Path());
-    EXPECT_FALSE(AppendToTrainingLog(log.Path(), game, SystemFileReplacer()));
-    EXPECT_TRUE(fs::is_directory(log.Path()));
-    EXPECT_TRUE(LoadTrainingLog(log.Path()).empty());
+    fs::create_directory(folder.LogPath());
+    EXPECT_FALSE(AppendToTrainingLog(data, game));
+    EXPECT_TRUE(fs::is_directory(folder.LogPath()));
+    EXPECT_TRUE(LoadTrainingLog(data).empty());
 }
 }

@@ -41,13 +41,13 @@ TEST_F(TrainingLogGameTest, ACompletedGameIsLoggedCardByCardBeforeTheGameOverBox
     std::optional<std::string> logAtFirstBox;
     boxes.whileOpen = [&](const ShownBox&) {
         if (!logAtFirstBox)
-            logAtFirstBox = trainingLog.Text();
+            logAtFirstBox = folder.LogText();
     };
     nameDialog.steps = {{true, u"Маша"}};
 
     EXPECT_EQ(PlayWholeGame(4242), MODE_RECORDS);
 
-    const std::vector<GameRecord> log = LoadTrainingLog(trainingLog.Path());
+    const std::vector<GameRecord> log = LoadTrainingLog(folder.Data());
     ASSERT_EQ(log.size(), 1u);
     const GameRecord& logged = log[0];
     EXPECT_EQ(logged.seed, 4242u);
@@ -70,10 +70,10 @@ TEST_F(TrainingLogGameTest, ACompletedGameIsLoggedCardByCardBeforeTheGameOverBox
         EXPECT_EQ(card.wrong, wrong) << k;
     }
     // The line is on disk before the first box of the game-over sequence, which stays as it was.
-    EXPECT_EQ(logAtFirstBox, trainingLog.Text());
+    EXPECT_EQ(logAtFirstBox, folder.LogText());
     EXPECT_EQ(Texts(), std::vector<std::u16string>{u"Игра окончена."});
     RecordsTable stored;
-    LoadRecords(stored);
+    LoadRecords(folder.Data(), stored);
     EXPECT_EQ(stored, (RecordsTable{{logged.score / 1000, u"Маша"}}));
 }
 
@@ -85,21 +85,21 @@ TEST_F(TrainingLogGameTest, AGameLeftForTheMenuIsNotLogged)
     boxes.answers = {true};
 
     EXPECT_EQ(ClickAt(ON_MENU_BUTTON), MODE_MENU);
-    EXPECT_EQ(trainingLog.Text(), std::nullopt);
+    EXPECT_EQ(folder.LogText(), std::nullopt);
 }
 
 TEST_F(TrainingLogGameTest, ALogThatCannotBeWrittenCostsNothingButItsLine)
 {
     // Root may write anywhere, so a folder in the log's place is what refuses the file here.
-    std::filesystem::create_directory(trainingLog.Path());
-    records.Store({{120, u"Аня"}});
+    std::filesystem::create_directory(folder.LogPath());
+    folder.StoreRecords({{120, u"Аня"}});
     nameDialog.steps = {{true, u"Маша"}};
 
     EXPECT_EQ(PlayWholeGame(4242), MODE_RECORDS);
     EXPECT_EQ(Texts(), std::vector<std::u16string>{u"Игра окончена."});
     RecordsTable stored;
-    LoadRecords(stored);
+    LoadRecords(folder.Data(), stored);
     EXPECT_EQ(stored, (RecordsTable{{120, u"Аня"}, {game.GetScore() / 1000, u"Маша"}}));
-    EXPECT_TRUE(std::filesystem::is_directory(trainingLog.Path()));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.LogPath()));
 }
 }

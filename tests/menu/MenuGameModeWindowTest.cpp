@@ -4,6 +4,7 @@
 #include "support/ScriptedNameDialog.hpp"
 #include "support/ShownCursor.hpp"
 #include "support/WindowSupport.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,8 @@ protected:
 
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
-    const Services services{SystemClock(), boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
+    CTestDataFolder folder;
+    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), ExecutableResources()};
     sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
     CMenuGameMode menu{services};
 };

@@ -1,3 +1,4 @@
+#include "platform/PlayerFolders.hpp"
 #include "probes/StoreLoopTables.hpp"
 
 #include <cstring>
@@ -8,10 +9,11 @@
 int main(int argc, char** argv)
 {
     const bool once = argc > 1 && std::strcmp(argv[1], "--once") == 0;
+    CPlayerData data(ThisCopysDataFolder(), SystemFileReplacer());
     const std::u16string texts[2] = {FormatRecordsText(STORE_LOOP_TABLES[0]), FormatRecordsText(STORE_LOOP_TABLES[1])};
     for (unsigned long store = 0;; ++store)
     {
-        if (!WriteRecordsFile(texts[store % 2], SystemFileReplacer()))
+        if (!WriteRecordsFile(texts[store % 2], data))
             return 1;
         if (store == 0 && write(STDOUT_FILENO, "1", 1) != 1)
             return 1;

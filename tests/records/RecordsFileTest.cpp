@@ -1,5 +1,5 @@
 #include "records/RecordsFile.hpp"
-#include "support/RecordsFileGuard.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,9 @@ std::u16string AsContent(const std::vector<std::uint8_t>& bytes)
     return content;
 }
 
-void WriteBytes(const std::vector<std::uint8_t>& bytes)
+void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {
-    std::ofstream(RecordsFilePath(), std::ios::binary)
+    std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -236,19 +236,19 @@ TEST(RecordsFileTest, SplitsAPathAtItsLastSeparatorOfEitherKind)
 class RecordsFileOnDiskTest : public ::testing::Test
 {
 protected:
-    CRecordsFileGuard m_file;
+    CTestDataFolder m_file;
 };
 
 TEST_F(RecordsFileOnDiskTest, LoadsAFileWhoseByteSumPassesSixteenBits)
 {
     const RecordsTable heavy = {{65536, std::u16string(300, u'\u7F7F')}};
-    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(heavy), SystemFileReplacer()));
-    const std::vector<std::uint8_t> plain = Unscramble(AsBytes(m_file.Bytes()));
+    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(heavy), m_file.Data()));
+    const std::vector<std::uint8_t> plain = Unscramble(AsBytes(m_file.RecordsBytes()));
     ASSERT_GE(plain.size(), 4u);
     EXPECT_NE(plain[plain.size() - 2], 0) << "the sum should need its upper half";
 
     RecordsTable table;
-    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_TRUE(LoadRecords(m_file.Data(), table));
     EXPECT_EQ(table, heavy);
 }
 
@@ -270,9 +270,9 @@ TEST_F(RecordsFileOnDiskTest, EverySingleByteChangeFailsTheLoad)
             // And once through the file, where the table must come back empty.
             std::vector<std::uint8_t> bad = good;
             bad[at] = static_cast<std::uint8_t>(bad[at] + 1);
-            WriteBytes(bad);
+            WriteBytes(m_file.RecordsPath(), bad);
             RecordsTable table = THREE;
-            EXPECT_FALSE(LoadRecords(table)) << "byte " << at;
+            EXPECT_FALSE(LoadRecords(m_file.Data(), table)) << "byte " << at;
             EXPECT_TRUE(table.empty()) << "byte " << at;
         }
     }
@@ -282,20 +282,20 @@ TEST_F(RecordsFileOnDiskTest, DecodesAnOddSizedFileFromAllButItsLastByte)
 {
     std::vector<std::uint8_t> bytes = EncodeRecordsFile(u"Я|7|");
     bytes.push_back(0xA5);
-    WriteBytes(bytes);
+    WriteBytes(m_file.RecordsPath(), bytes);
     std::u16string content;
-    ASSERT_TRUE(ReadRecordsFile(content));
+    ASSERT_TRUE(ReadRecordsFile(m_file.Data(), content));
     EXPECT_EQ(content.size(), 10u);
     RecordsTable table;
-    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_TRUE(LoadRecords(m_file.Data(), table));
     EXPECT_EQ(table, (RecordsTable{{7, u"Я"}}));
 }
 
 TEST_F(RecordsFileOnDiskTest, KeepsTheRecordsParsedBeforeAFaultInTheText)
 {
-    ASSERT_TRUE(WriteRecordsFile(u"A|1|B|2|C| 3|", SystemFileReplacer()));
+    ASSERT_TRUE(WriteRecordsFile(u"A|1|B|2|C| 3|", m_file.Data()));
     RecordsTable table;
-    EXPECT_FALSE(LoadRecords(table));
+    EXPECT_FALSE(LoadRecords(m_file.Data(), table));
     EXPECT_EQ(table, (RecordsTable{{1, u"A"}, {2, u"B"}}));
 }
 
@@ -303,29 +303,29 @@ TEST_F(RecordsFileOnDiskTest, FailsToLoadWhatCannotBeRead)
 {
     RecordsTable table = THREE;
     std::u16string content;
-    EXPECT_FALSE(ReadRecordsFile(content));
-    EXPECT_FALSE(LoadRecords(table));
+    EXPECT_FALSE(ReadRecordsFile(m_file.Data(), content));
+    EXPECT_FALSE(LoadRecords(m_file.Data(), table));
     EXPECT_TRUE(table.empty());
 
     // A folder in the file's place opens and has a size but fails its read: a failed load, not a zero-filled buffer.
-    fs::create_directory(RecordsFilePath());
-    std::ofstream(RecordsFilePath() / "entry") << "x";
+    fs::create_directory(m_file.RecordsPath());
+    std::ofstream(m_file.RecordsPath() / "entry") << "x";
     table = THREE;
-    EXPECT_FALSE(ReadRecordsFile(content));
-    EXPECT_FALSE(LoadRecords(table));
+    EXPECT_FALSE(ReadRecordsFile(m_file.Data(), content));
+    EXPECT_FALSE(LoadRecords(m_file.Data(), table));
     EXPECT_TRUE(table.empty());
-    fs::remove_all(RecordsFilePath());
+    fs::remove_all(m_file.RecordsPath());
 }
 
 TEST_F(RecordsFileOnDiskTest, StoresNoEmptyText)
 {
-    EXPECT_FALSE(WriteRecordsFile(u"", SystemFileReplacer()));
-    EXPECT_FALSE(m_file.Bytes());
+    EXPECT_FALSE(WriteRecordsFile(u"", m_file.Data()));
+    EXPECT_FALSE(m_file.RecordsBytes());
 
-    ASSERT_TRUE(WriteRecordsFile(u"Я|7|", SystemFileReplacer()));
-    const auto before = m_file.Bytes();
-    EXPECT_FALSE(WriteRecordsFile(u"", SystemFileReplacer()));
-    EXPECT_EQ(m_file.Bytes(), before);
+    ASSERT_TRUE(WriteRecordsFile(u"Я|7|", m_file.Data()));
+    const auto before = m_file.RecordsBytes();
+    EXPECT_FALSE(WriteRecordsFile(u"", m_file.Data()));
+    EXPECT_EQ(m_file.RecordsBytes(), before);
 }
 
 namespace
@@ -364,14 +364,14 @@ TEST(RecordsFileTest, AGoldenFileDecodesToItsTableAndTheTableEncodesToItsBytes)
 
 TEST(RecordsFileTest, AGoldenFileLoadsFromDiskAndAStoreWritesItsBytes)
 {
-    CRecordsFileGuard guard;
+    CTestDataFolder guard;
     const std::vector<std::uint8_t> golden = GoldenBytes();
-    WriteBytes(golden);
+    WriteBytes(guard.RecordsPath(), golden);
     RecordsTable table;
-    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_TRUE(LoadRecords(guard.Data(), table));
     EXPECT_EQ(table, GOLDEN);
 
-    fs::remove(RecordsFilePath());
-    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(GOLDEN), SystemFileReplacer()));
-    EXPECT_EQ(AsBytes(guard.Bytes()), golden);
+    fs::remove(guard.RecordsPath());
+    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(GOLDEN), guard.Data()));
+    EXPECT_EQ(AsBytes(guard.RecordsBytes()), golden);
 }

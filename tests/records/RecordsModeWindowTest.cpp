@@ -1,10 +1,10 @@
 #include "assets/Assets.hpp"
 #include "records/RecordsMode.hpp"
-#include "support/RecordsFileGuard.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/ShownCursor.hpp"
 #include "support/WindowSupport.hpp"
+#include "support/TestDataFolder.hpp"
 #include "ui/Text.hpp"
 
 #include <gtest/gtest.h>
@@ -102,7 +102,7 @@ protected:
     void Enter(const RecordsTable& table)
     {
         if (!table.empty())
-            file.Store(table);
+            folder.StoreRecords(table);
         mode.Activate(&window);
     }
 
@@ -113,15 +113,15 @@ protected:
     sf::Image FrameOf(const RecordsTable& table, sf::Vector2i pointer)
     {
         mode.Deactivate();
-        std::filesystem::remove(RecordsFilePath());
+        std::filesystem::remove(folder.RecordsPath());
         Enter(table);
         return Frame(pointer);
     }
 
-    CRecordsFileGuard file;
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
-    const Services services{SystemClock(), boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
+    CTestDataFolder folder;
+    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), ExecutableResources()};
     CRecordsMode mode{services};
     sf::RenderWindow window{sf::VideoMode(100, 100), "records"}; // goes before the screen's cursors
 };
@@ -159,7 +159,7 @@ TEST_F(RecordsModeTest, ADamagedFileIsReportedAndItsReadableRecordsAreShown)
 {
     // A sound file whose text breaks after two records.
     const std::vector<std::uint8_t> bytes = EncodeRecordsFile(u"Аня|90|Боря|80|Вера|1 2|");
-    std::ofstream(RecordsFilePath(), std::ios::binary)
+    std::ofstream(folder.RecordsPath(), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     mode.Activate(&window);
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -312,9 +312,9 @@ TEST_F(RecordsModeTest, ControlCharactersAndLoneSurrogateHalvesShowAsReplacement
 
 TEST_F(RecordsModeTest, AFolderInTheFilesPlaceIsReportedLikeADamagedFile)
 {
-    std::filesystem::create_directory(RecordsFilePath());
+    std::filesystem::create_directory(folder.RecordsPath());
     Enter({});
-    std::filesystem::remove(RecordsFilePath());
+    std::filesystem::remove(folder.RecordsPath());
 
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].caption, u"Ошибка 1027");
@@ -361,7 +361,7 @@ TEST_F(RecordsModeTest, EachVisitReadsTheFileAfresh)
     Enter({{7, u"Я"}});
     const sf::Image first = Frame(AWAY);
     mode.Deactivate();
-    file.Store({{7, u"Я"}, {5, u"Ты"}});
+    folder.StoreRecords({{7, u"Я"}, {5, u"Ты"}});
     mode.Activate(&window);
     EXPECT_FALSE(SameArea(Frame(AWAY), first, WHOLE_WINDOW));
 }

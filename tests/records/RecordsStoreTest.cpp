@@ -2,7 +2,7 @@
 #include "records/RecordsFile.hpp"
 #include "records/RecordsTable.hpp"
 #include "support/ForwardingReplacer.hpp"
-#include "support/RecordsFileGuard.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,33 +81,33 @@ private:
     bool m_open = false;
 };
 
-// Temporary files of stores beside the records file.
-std::vector<fs::path> Leftovers()
-{
-    const std::string prefix = RecordsFilePath().filename().string() + ".";
-    std::vector<fs::path> found;
-    for (const fs::directory_entry& entry : fs::directory_iterator(RecordsFilePath().parent_path()))
-    {
-        if (entry.path().filename().string().rfind(prefix, 0) == 0)
-            found.push_back(entry.path());
-    }
-    return found;
-}
-
-RecordsTable Loaded()
-{
-    RecordsTable table;
-    LoadRecords(table);
-    return table;
-}
-
 const RecordsTable OLD = {{300, u"Аня"}, {200, u"Боря"}, {100, u"Вера"}};
 const RecordsTable NEW = {{999, u"Гена"}};
 
 class RecordsStoreTest : public ::testing::Test
 {
 protected:
-    CRecordsFileGuard m_file;
+    // Temporary files of stores beside the records file.
+    std::vector<fs::path> Leftovers() const
+    {
+        const std::string prefix = std::string(RECORDS_FILE_NAME) + ".";
+        std::vector<fs::path> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_file.Folder()))
+        {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0)
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    RecordsTable Loaded()
+    {
+        RecordsTable table;
+        LoadRecords(m_file.Data(), table);
+        return table;
+    }
+
+    CTestDataFolder m_file;
 };
 }
 
@@ -118,13 +118,14 @@ TEST_F(RecordsStoreTest, AStoreThatFailsAtAnyStepLeavesThePreviousFileAsItWas)
         for (int step = MAY_REPLACE; step <= STEP_COUNT; ++step)
         {
             SCOPED_TRACE(testing::Message() << "step " << step << (killed ? ", killed" : ", failed"));
-            m_file.Store(OLD);
-            const auto before = m_file.Bytes();
+            m_file.StoreRecords(OLD);
+            const auto before = m_file.RecordsBytes();
             {
                 CFailingReplacer replacer(step, killed);
-                EXPECT_FALSE(WriteRecordsFile(FormatRecordsText(NEW), replacer));
+                CPlayerData failing(m_file.Folder(), replacer);
+                EXPECT_FALSE(WriteRecordsFile(FormatRecordsText(NEW), failing));
             }
-            EXPECT_EQ(m_file.Bytes(), before);
+            EXPECT_EQ(m_file.RecordsBytes(), before);
             EXPECT_EQ(Loaded(), OLD);
             if (!killed)
             {
@@ -132,7 +133,7 @@ TEST_F(RecordsStoreTest, AStoreThatFailsAtAnyStepLeavesThePreviousFileAsItWas)
             }
 
             // Whatever a killed store left behind does not stand in the next one's way.
-            EXPECT_TRUE(WriteRecordsFile(FormatRecordsText(NEW), SystemFileReplacer()));
+            EXPECT_TRUE(WriteRecordsFile(FormatRecordsText(NEW), m_file.Data()));
             EXPECT_EQ(Loaded(), NEW);
             for (const fs::path& leftover : Leftovers())
                 fs::remove(leftover);
@@ -145,31 +146,33 @@ TEST_F(RecordsStoreTest, AFailedFirstStoreLeavesNoFile)
     for (int step = MAY_REPLACE; step <= STEP_COUNT; ++step)
     {
         CFailingReplacer replacer(step, false);
-        EXPECT_FALSE(AddRecord(u"Гена", 999, replacer)) << "step " << step;
-        EXPECT_FALSE(m_file.Bytes()) << "step " << step;
+        CPlayerData failing(m_file.Folder(), replacer);
+        EXPECT_FALSE(AddRecord(failing, u"Гена", 999)) << "step " << step;
+        EXPECT_FALSE(m_file.RecordsBytes()) << "step " << step;
         EXPECT_TRUE(Leftovers().empty()) << "step " << step;
     }
 }
 
 TEST_F(RecordsStoreTest, AddRecordReportsAFailedStore)
 {
-    m_file.Store(OLD);
-    const auto before = m_file.Bytes();
+    m_file.StoreRecords(OLD);
+    const auto before = m_file.RecordsBytes();
     CFailingReplacer replacer(WRITE, false);
-    EXPECT_FALSE(AddRecord(u"Гена", 999, replacer));
-    EXPECT_EQ(m_file.Bytes(), before);
+    CPlayerData failing(m_file.Folder(), replacer);
+    EXPECT_FALSE(AddRecord(failing, u"Гена", 999));
+    EXPECT_EQ(m_file.RecordsBytes(), before);
 }
 
 TEST_F(RecordsStoreTest, AReadOnlyFileFailsEveryStore)
 {
     // The owner's write bit decides even for root, whom the system lets write anywhere.
-    m_file.Store(OLD);
-    const auto before = m_file.Bytes();
-    fs::permissions(RecordsFilePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    m_file.StoreRecords(OLD);
+    const auto before = m_file.RecordsBytes();
+    fs::permissions(m_file.RecordsPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    EXPECT_FALSE(AddRecord(u"Гена", 999, SystemFileReplacer()));
-    EXPECT_FALSE(WriteRecordsFile(FormatRecordsText(NEW), SystemFileReplacer()));
-    EXPECT_EQ(m_file.Bytes(), before);
+    EXPECT_FALSE(AddRecord(m_file.Data(), u"Гена", 999));
+    EXPECT_FALSE(WriteRecordsFile(FormatRecordsText(NEW), m_file.Data()));
+    EXPECT_EQ(m_file.RecordsBytes(), before);
     EXPECT_TRUE(Leftovers().empty());
     EXPECT_EQ(Loaded(), OLD);
 }

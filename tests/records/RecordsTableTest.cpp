@@ -1,5 +1,5 @@
 #include "records/RecordsTable.hpp"
-#include "support/RecordsFileGuard.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +23,17 @@ RecordsTable FullTable()
     return Lettered({130, 120, 110, 100, 90, 80, 70, 60, 50, 40});
 }
 
-RecordsTable Loaded()
-{
-    RecordsTable table;
-    LoadRecords(table);
-    return table;
-}
-
 class RecordsTableTest : public ::testing::Test
 {
 protected:
-    CRecordsFileGuard m_file;
+    RecordsTable Loaded()
+    {
+        RecordsTable table;
+        LoadRecords(m_file.Data(), table);
+        return table;
+    }
+
+    CTestDataFolder m_file;
 };
 }
 
@@ -114,11 +114,11 @@ TEST(InsertRecordTest, TheNewRecordTakesItsPlaceAfterEqualScoresAndTheTableKeeps
 
 TEST_F(RecordsTableTest, WithoutAFileEveryScoreQualifiesAndTheFirstRecordMakesTheFile)
 {
-    EXPECT_TRUE(QualifiesForRecords(0));
-    EXPECT_TRUE(QualifiesForRecords(std::numeric_limits<std::uint32_t>::max()));
+    EXPECT_TRUE(QualifiesForRecords(m_file.Data(), 0));
+    EXPECT_TRUE(QualifiesForRecords(m_file.Data(), std::numeric_limits<std::uint32_t>::max()));
 
-    ASSERT_TRUE(AddRecord(u"Я", 7, SystemFileReplacer()));
-    const auto bytes = m_file.Bytes();
+    ASSERT_TRUE(AddRecord(m_file.Data(), u"Я", 7));
+    const auto bytes = m_file.RecordsBytes();
     ASSERT_TRUE(bytes);
     const std::vector<std::uint8_t> expected = EncodeRecordsFile(u"Я|7|");
     EXPECT_EQ(std::vector<std::uint8_t>(bytes->begin(), bytes->end()), expected);
@@ -126,10 +126,10 @@ TEST_F(RecordsTableTest, WithoutAFileEveryScoreQualifiesAndTheFirstRecordMakesTh
 
 TEST_F(RecordsTableTest, NineRecordsLeaveRoomForAnyScore)
 {
-    m_file.Store(Lettered({90, 80, 70, 60, 50, 40, 30, 20, 10}));
-    EXPECT_TRUE(QualifiesForRecords(0));
+    m_file.StoreRecords(Lettered({90, 80, 70, 60, 50, 40, 30, 20, 10}));
+    EXPECT_TRUE(QualifiesForRecords(m_file.Data(), 0));
 
-    ASSERT_TRUE(AddRecord(u"Я", 0, SystemFileReplacer()));
+    ASSERT_TRUE(AddRecord(m_file.Data(), u"Я", 0));
     const RecordsTable table = Loaded();
     ASSERT_EQ(table.size(), 10u);
     EXPECT_EQ(table.back(), (Record{0, u"Я"}));
@@ -137,12 +137,12 @@ TEST_F(RecordsTableTest, NineRecordsLeaveRoomForAnyScore)
 
 TEST_F(RecordsTableTest, AFullTableTakesOnlyScoresAboveItsTenth)
 {
-    m_file.Store(FullTable());
-    EXPECT_FALSE(QualifiesForRecords(0));
-    EXPECT_FALSE(QualifiesForRecords(40));
-    EXPECT_TRUE(QualifiesForRecords(41));
+    m_file.StoreRecords(FullTable());
+    EXPECT_FALSE(QualifiesForRecords(m_file.Data(), 0));
+    EXPECT_FALSE(QualifiesForRecords(m_file.Data(), 40));
+    EXPECT_TRUE(QualifiesForRecords(m_file.Data(), 41));
 
-    ASSERT_TRUE(AddRecord(u"Я", 41, SystemFileReplacer()));
+    ASSERT_TRUE(AddRecord(m_file.Data(), u"Я", 41));
     RecordsTable expected = FullTable();
     expected.back() = {41, u"Я"};
     EXPECT_EQ(Loaded(), expected);
@@ -150,26 +150,26 @@ TEST_F(RecordsTableTest, AFullTableTakesOnlyScoresAboveItsTenth)
 
 TEST_F(RecordsTableTest, ANewScoreEqualToTheTenthDropsItself)
 {
-    m_file.Store(FullTable());
-    ASSERT_TRUE(AddRecord(u"Я", 40, SystemFileReplacer()));
+    m_file.StoreRecords(FullTable());
+    ASSERT_TRUE(AddRecord(m_file.Data(), u"Я", 40));
     EXPECT_EQ(Loaded(), FullTable());
 }
 
 TEST_F(RecordsTableTest, AStoredResultRanksBeforeANewEqualOne)
 {
-    m_file.Store({{50, u"Старый"}});
-    ASSERT_TRUE(AddRecord(u"Новый", 50, SystemFileReplacer()));
+    m_file.StoreRecords({{50, u"Старый"}});
+    ASSERT_TRUE(AddRecord(m_file.Data(), u"Новый", 50));
     EXPECT_EQ(Loaded(), (RecordsTable{{50, u"Старый"}, {50, u"Новый"}}));
 }
 
 TEST_F(RecordsTableTest, TwelveStoredRecordsAreJudgedAndWrittenBackAsTen)
 {
     // Unsorted, so that the tenth after sorting (30) is not the tenth in the file.
-    m_file.Store(Lettered({10, 120, 20, 110, 100, 90, 80, 70, 60, 50, 40, 30}));
-    EXPECT_FALSE(QualifiesForRecords(30));
-    EXPECT_TRUE(QualifiesForRecords(31));
+    m_file.StoreRecords(Lettered({10, 120, 20, 110, 100, 90, 80, 70, 60, 50, 40, 30}));
+    EXPECT_FALSE(QualifiesForRecords(m_file.Data(), 30));
+    EXPECT_TRUE(QualifiesForRecords(m_file.Data(), 31));
 
-    ASSERT_TRUE(AddRecord(u"Я", 31, SystemFileReplacer()));
+    ASSERT_TRUE(AddRecord(m_file.Data(), u"Я", 31));
     const RecordsTable table = Loaded();
     ASSERT_EQ(table.size(), 10u);
     EXPECT_EQ(table.front().score, 120u);
@@ -178,35 +178,35 @@ TEST_F(RecordsTableTest, TwelveStoredRecordsAreJudgedAndWrittenBackAsTen)
 
 TEST_F(RecordsTableTest, ADamagedTextKeepsTheRecordsBeforeTheDamage)
 {
-    ASSERT_TRUE(WriteRecordsFile(u"A|30|B|10|C|20|D| 5|", SystemFileReplacer()));
-    EXPECT_TRUE(QualifiesForRecords(0));
+    ASSERT_TRUE(WriteRecordsFile(u"A|30|B|10|C|20|D| 5|", m_file.Data()));
+    EXPECT_TRUE(QualifiesForRecords(m_file.Data(), 0));
 
-    ASSERT_TRUE(AddRecord(u"Я", 15, SystemFileReplacer()));
+    ASSERT_TRUE(AddRecord(m_file.Data(), u"Я", 15));
     RecordsTable table;
-    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_TRUE(LoadRecords(m_file.Data(), table));
     EXPECT_EQ(table, (RecordsTable{{30, u"A"}, {20, u"C"}, {15, u"Я"}, {10, u"B"}}));
 }
 
 TEST_F(RecordsTableTest, AFileWithOneChangedByteIsReplacedByTheNewRecordAlone)
 {
-    m_file.Store(FullTable());
-    auto bytes = m_file.Bytes();
+    m_file.StoreRecords(FullTable());
+    auto bytes = m_file.RecordsBytes();
     ASSERT_TRUE(bytes);
     (*bytes)[12] = static_cast<char>((*bytes)[12] ^ 0x10);
-    std::ofstream(RecordsFilePath(), std::ios::binary).write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    std::ofstream(m_file.RecordsPath(), std::ios::binary).write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
 
-    EXPECT_TRUE(QualifiesForRecords(0));
-    ASSERT_TRUE(AddRecord(u"Я", 1, SystemFileReplacer()));
+    EXPECT_TRUE(QualifiesForRecords(m_file.Data(), 0));
+    ASSERT_TRUE(AddRecord(m_file.Data(), u"Я", 1));
     EXPECT_EQ(Loaded(), (RecordsTable{{1, u"Я"}}));
 }
 
 TEST_F(RecordsTableTest, AnEmptyNameIsNeverStored)
 {
-    EXPECT_FALSE(AddRecord(u"", 500, SystemFileReplacer()));
-    EXPECT_FALSE(m_file.Bytes());
+    EXPECT_FALSE(AddRecord(m_file.Data(), u"", 500));
+    EXPECT_FALSE(m_file.RecordsBytes());
 
-    m_file.Store(FullTable());
-    const auto before = m_file.Bytes();
-    EXPECT_FALSE(AddRecord(u"", 500, SystemFileReplacer()));
-    EXPECT_EQ(m_file.Bytes(), before);
+    m_file.StoreRecords(FullTable());
+    const auto before = m_file.RecordsBytes();
+    EXPECT_FALSE(AddRecord(m_file.Data(), u"", 500));
+    EXPECT_EQ(m_file.RecordsBytes(), before);
 }

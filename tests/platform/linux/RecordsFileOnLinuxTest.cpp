@@ -1,6 +1,7 @@
 #include "platform/FileStore.hpp"
 #include "records/RecordsTable.hpp"
-#include "support/RecordsFileGuard.hpp"
+#include "platform/PlayerFolders.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,20 +28,27 @@ const RecordsTable THREE = {{120, u"Игрок"}, {7, u"Я"}, {4294967295u, u"В
 class RecordsFileOnLinuxTest : public ::testing::Test
 {
 protected:
-    CRecordsFileGuard m_file;
+    CTestDataFolder m_file;
 };
 
 TEST_F(RecordsFileOnLinuxTest, StoresBesideTheRunningProgramAndLoadsBack)
 {
+    // The test programs are a portable copy, whose data folder is their own; no other test writes there.
     const fs::path self = fs::read_symlink("/proc/self/exe");
-    EXPECT_EQ(RecordsFilePath(), self.parent_path() / "KTdatabase.ktb");
+    ASSERT_EQ(ThisCopysDataFolder(), self.parent_path());
+    CPlayerData data(ThisCopysDataFolder(), SystemFileReplacer());
+    const fs::path path = self.parent_path() / "KTdatabase.ktb";
+    fs::remove(path);
 
-    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(THREE), SystemFileReplacer()));
+    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(THREE), data));
     const std::vector<std::uint8_t> expected = EncodeRecordsFile(FormatRecordsText(THREE));
-    EXPECT_EQ(m_file.Bytes(), std::vector<char>(expected.begin(), expected.end()));
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_EQ(std::vector<char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()),
+              std::vector<char>(expected.begin(), expected.end()));
     RecordsTable table;
-    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_TRUE(LoadRecords(data, table));
     EXPECT_EQ(table, THREE);
+    fs::remove(path);
 }
 
 TEST_F(RecordsFileOnLinuxTest, FindsItsFolderAtAnyDepth)
@@ -68,16 +77,6 @@ TEST_F(RecordsFileOnLinuxTest, FindsItsFolderAtAnyDepth)
     EXPECT_GT(folder.native().size(), 700u);
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
-}
-
-TEST_F(RecordsFileOnLinuxTest, TheReplacedFileKeepsItsPermissions)
-{
-    m_file.Store(THREE);
-    const fs::perms chosen = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
-    fs::permissions(RecordsFilePath(), chosen);
-
-    ASSERT_TRUE(AddRecord(u"Гена", 999, SystemFileReplacer()));
-    EXPECT_EQ(fs::status(RecordsFilePath()).permissions(), chosen);
 }
 
 // What stands in the records file's place, made at the given path.
@@ -136,7 +135,7 @@ bool ReadsWithoutWaiting(const fs::path& path, bool& read)
 
 TEST_F(RecordsFileOnLinuxTest, APipeAFolderOrADeviceInTheFilesPlaceIsRefusedAtOnce)
 {
-    const fs::path path = RecordsFilePath();
+    const fs::path path = m_file.RecordsPath();
     for (const Stand_in& standIn : NOT_REGULAR_FILES)
     {
         SCOPED_TRACE(standIn.what);
@@ -149,53 +148,55 @@ TEST_F(RecordsFileOnLinuxTest, APipeAFolderOrADeviceInTheFilesPlaceIsRefusedAtOn
         EXPECT_FALSE(read);
         // The records screen's "damaged or lost" box follows from this answer, as for any unreadable file.
         RecordsTable table;
-        EXPECT_FALSE(LoadRecords(table));
+        EXPECT_FALSE(LoadRecords(m_file.Data(), table));
         EXPECT_TRUE(table.empty());
-        EXPECT_TRUE(QualifiesForRecords(0));
+        EXPECT_TRUE(QualifiesForRecords(m_file.Data(), 0));
         RemoveStandIn(path);
     }
 }
 
 TEST_F(RecordsFileOnLinuxTest, ALinkToARecordsFileIsReadThroughIt)
 {
-    const fs::path path = RecordsFilePath();
+    const fs::path path = m_file.RecordsPath();
     const fs::path real = path.parent_path() / "records-elsewhere.ktb";
-    m_file.Store(THREE);
+    m_file.StoreRecords(THREE);
     fs::rename(path, real);
     fs::create_symlink(real, path);
 
     RecordsTable table;
-    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_TRUE(LoadRecords(m_file.Data(), table));
     EXPECT_EQ(table, THREE);
     fs::remove(real);
 }
 
-TEST_F(RecordsFileOnLinuxTest, TheNewFileTakesOnlyReadAndWriteBitsFromTheOldOne)
+TEST_F(RecordsFileOnLinuxTest, TheNewFileHasTheUsualPermissionsWhateverTheOldOneHad)
 {
-    const fs::path path = RecordsFilePath();
+    // An unreadable records file is replaced by one the player can read again; a link gives way to a file.
+    const fs::path path = m_file.RecordsPath();
     const fs::path real = path.parent_path() / "records-elsewhere.ktb";
-    const mode_t savedMask = umask(022);
     struct Case
     {
         const char* what;
         bool throughLink;
         fs::perms old;
+        mode_t umask;
         fs::perms expected;
     };
     const fs::perms all = fs::perms::all | fs::perms::set_uid | fs::perms::set_gid | fs::perms::sticky_bit;
     const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::perms usual = rw | fs::perms::group_read | fs::perms::others_read;
     const Case cases[] = {
-        {"set-id, sticky and executable", false, all, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec
-                                                                          | fs::perms::others_exec)},
-        {"set-uid owner-only", false, rw | fs::perms::owner_exec | fs::perms::set_uid, rw},
-        {"a link to a set-id file", true, all, rw | fs::perms::group_read | fs::perms::others_read},
-        {"a link to an owner-only file", true, rw, rw | fs::perms::group_read | fs::perms::others_read},
+        {"write-only, so unreadable", false, fs::perms::owner_write, 022, usual},
+        {"set-id, sticky and executable", false, all, 022, usual},
+        {"readable by all, a private umask", false, usual | fs::perms::group_write, 077, rw},
+        {"owner-only, the usual umask", false, rw, 022, usual},
+        {"a link to a set-id file", true, all, 022, usual},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         fs::remove(path);
-        m_file.Store(THREE);
+        m_file.StoreRecords(THREE);
         if (c.throughLink)
         {
             fs::rename(path, real);
@@ -203,7 +204,10 @@ TEST_F(RecordsFileOnLinuxTest, TheNewFileTakesOnlyReadAndWriteBitsFromTheOldOne)
         }
         fs::permissions(c.throughLink ? real : path, c.old);
 
-        ASSERT_TRUE(AddRecord(u"Гена", 999, SystemFileReplacer()));
+        const mode_t savedMask = umask(c.umask);
+        const bool stored = AddRecord(m_file.Data(), u"Гена", 999);
+        umask(savedMask);
+        ASSERT_TRUE(stored);
         EXPECT_FALSE(fs::is_symlink(path));
         EXPECT_EQ(fs::status(path).permissions(), c.expected);
         if (c.throughLink)
@@ -213,12 +217,11 @@ TEST_F(RecordsFileOnLinuxTest, TheNewFileTakesOnlyReadAndWriteBitsFromTheOldOne)
             fs::remove(real);
         }
     }
-    umask(savedMask);
 }
 
 TEST_F(RecordsFileOnLinuxTest, AStoreRemovesTheTemporaryFilesOfKilledStoresOnly)
 {
-    const fs::path path = RecordsFilePath();
+    const fs::path path = m_file.RecordsPath();
     const fs::path folder = path.parent_path();
     // A process that has ended, one that runs on, and this one.
     const pid_t ended = fork();
@@ -246,7 +249,7 @@ TEST_F(RecordsFileOnLinuxTest, AStoreRemovesTheTemporaryFilesOfKilledStoresOnly)
         for (const fs::path& file : *files)
             std::ofstream(file) << "left";
 
-    ASSERT_TRUE(AddRecord(u"Гена", 999, SystemFileReplacer()));
+    ASSERT_TRUE(AddRecord(m_file.Data(), u"Гена", 999));
     for (const fs::path& file : stale)
         EXPECT_FALSE(fs::exists(file)) << file;
     for (const fs::path& file : kept)
@@ -257,6 +260,6 @@ TEST_F(RecordsFileOnLinuxTest, AStoreRemovesTheTemporaryFilesOfKilledStoresOnly)
     kill(running, SIGKILL);
     waitpid(running, nullptr, 0);
     RecordsTable table;
-    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_TRUE(LoadRecords(m_file.Data(), table));
     EXPECT_EQ(table, (RecordsTable{{999, u"Гена"}}));
 }

@@ -2,8 +2,8 @@
 #include "game/TrainingLog.hpp"
 #include "platform/FileStore.hpp"
 #include "records/RecordsTable.hpp"
-#include "support/RecordsFileGuard.hpp"
-#include "support/TrainingLogGuard.hpp"
+#include "platform/PlayerFolders.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,45 +32,49 @@ fs::path ProcessImage()
     return image;
 }
 
-DWORD Attributes()
-{
-    return GetFileAttributesW(RecordsFilePath().c_str());
-}
-
 class RecordsFileOnWindowsTest : public ::testing::Test
 {
 protected:
-    CRecordsFileGuard m_file;
+    DWORD Attributes() const { return GetFileAttributesW(m_file.RecordsPath().c_str()); }
+
+    CTestDataFolder m_file;
 };
 }
 
 TEST_F(RecordsFileOnWindowsTest, StoresBesideTheRunningProgramAndLoadsBack)
 {
-    EXPECT_EQ(RecordsFilePath(), ProcessImage().parent_path() / "KTdatabase.ktb");
+    // The test programs are a portable copy, whose data folder is their own; no other test writes there.
+    ASSERT_EQ(ThisCopysDataFolder(), ProcessImage().parent_path());
+    CPlayerData data(ThisCopysDataFolder(), SystemFileReplacer());
+    const fs::path path = ProcessImage().parent_path() / "KTdatabase.ktb";
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    fs::remove(path);
 
-    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(THREE), SystemFileReplacer()));
+    ASSERT_TRUE(WriteRecordsFile(FormatRecordsText(THREE), data));
+    EXPECT_TRUE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN);
     RecordsTable table;
-    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_TRUE(LoadRecords(data, table));
     EXPECT_EQ(table, THREE);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    fs::remove(path);
 }
 
 TEST_F(RecordsFileOnWindowsTest, TheFileIsHiddenAndStaysHiddenWhenRewritten)
 {
-    m_file.Store(THREE);
+    m_file.StoreRecords(THREE);
     ASSERT_NE(Attributes(), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(Attributes() & FILE_ATTRIBUTE_HIDDEN);
 
-    m_file.Store({{999, u"Гена"}});
+    m_file.StoreRecords({{999, u"Гена"}});
     EXPECT_TRUE(Attributes() & FILE_ATTRIBUTE_HIDDEN);
     RecordsTable table;
-    EXPECT_TRUE(LoadRecords(table));
+    EXPECT_TRUE(LoadRecords(m_file.Data(), table));
     EXPECT_EQ(table, (RecordsTable{{999, u"Гена"}}));
 }
 
 // The training log is the player's to open in a spreadsheet: it lies beside the records file in plain sight.
 TEST_F(RecordsFileOnWindowsTest, TheTrainingLogIsNotHidden)
 {
-    CTrainingLogGuard log;
     GameRecord game;
     game.seed = 1000;
     for (const std::uint32_t card : DealFromSeed(game.seed))
@@ -78,8 +82,8 @@ TEST_F(RecordsFileOnWindowsTest, TheTrainingLogIsNotHidden)
 
     for (int store = 0; store < 2; ++store)
     {
-        ASSERT_TRUE(AppendToTrainingLog(log.Path(), game, SystemFileReplacer()));
-        const DWORD attributes = GetFileAttributesW(log.Path().c_str());
+        ASSERT_TRUE(AppendToTrainingLog(m_file.Data(), game));
+        const DWORD attributes = GetFileAttributesW(m_file.LogPath().c_str());
         ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
         EXPECT_FALSE(attributes & FILE_ATTRIBUTE_HIDDEN) << "store " << store;
     }
@@ -87,12 +91,12 @@ TEST_F(RecordsFileOnWindowsTest, TheTrainingLogIsNotHidden)
 
 TEST_F(RecordsFileOnWindowsTest, AReadOnlyFileFailsTheStoreAndIsLeftAsItWas)
 {
-    m_file.Store(THREE);
-    const auto before = m_file.Bytes();
-    ASSERT_TRUE(SetFileAttributesW(RecordsFilePath().c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
+    m_file.StoreRecords(THREE);
+    const auto before = m_file.RecordsBytes();
+    ASSERT_TRUE(SetFileAttributesW(m_file.RecordsPath().c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
 
-    EXPECT_FALSE(WriteRecordsFile(FormatRecordsText({{999, u"Гена"}}), SystemFileReplacer()));
-    EXPECT_EQ(m_file.Bytes(), before);
+    EXPECT_FALSE(WriteRecordsFile(FormatRecordsText({{999, u"Гена"}}), m_file.Data()));
+    EXPECT_EQ(m_file.RecordsBytes(), before);
     EXPECT_EQ(Attributes() & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY),
               static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
 }
@@ -129,11 +133,11 @@ PROCESS_INFORMATION StartCommand(bool suspended)
 
 TEST_F(RecordsFileOnWindowsTest, AFolderADeviceOrAPipeInTheFilesPlaceIsRefusedAtOnce)
 {
-    CreateDirectoryW(RecordsFilePath().c_str(), nullptr);
+    CreateDirectoryW(m_file.RecordsPath().c_str(), nullptr);
     RecordsTable table;
-    EXPECT_FALSE(LoadRecords(table));
-    EXPECT_TRUE(QualifiesForRecords(0));
-    RemoveDirectoryW(RecordsFilePath().c_str());
+    EXPECT_FALSE(LoadRecords(m_file.Data(), table));
+    EXPECT_TRUE(QualifiesForRecords(m_file.Data(), 0));
+    RemoveDirectoryW(m_file.RecordsPath().c_str());
 
     const wchar_t PIPE[] = L"\\\\.\\pipe\\kutermik-records-test";
     HANDLE server = CreateNamedPipeW(PIPE, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
@@ -150,7 +154,7 @@ TEST_F(RecordsFileOnWindowsTest, AFolderADeviceOrAPipeInTheFilesPlaceIsRefusedAt
 
 TEST_F(RecordsFileOnWindowsTest, AStoreRemovesTheTemporaryFilesOfKilledStoresOnly)
 {
-    const fs::path path = RecordsFilePath();
+    const fs::path path = m_file.RecordsPath();
     const PROCESS_INFORMATION ended = StartCommand(false);
     const PROCESS_INFORMATION running = StartCommand(true);
 
@@ -163,7 +167,7 @@ TEST_F(RecordsFileOnWindowsTest, AStoreRemovesTheTemporaryFilesOfKilledStoresOnl
         for (const fs::path& file : *files)
             std::ofstream(file) << "left";
 
-    EXPECT_TRUE(AddRecord(u"Гена", 999, SystemFileReplacer()));
+    EXPECT_TRUE(AddRecord(m_file.Data(), u"Гена", 999));
     for (const fs::path& file : stale)
         EXPECT_FALSE(fs::exists(file)) << file;
     for (const fs::path& file : kept)

@@ -2,10 +2,10 @@
 #include "game/ProgressMode.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "records/RecordsMode.hpp"
-#include "support/RecordsFileGuard.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,8 @@ protected:
     CTestClock clock;
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
-    CRecordsFileGuard records;
-    const Services services{clock, boxes, nameDialog, SystemFileReplacer(), ExecutableResources()};
+    CTestDataFolder folder;
+    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
     // The window goes first: closing it puts back the last cursor it was given, which must still exist.
     CMenuGameMode menu{services};
     CMainGameMode game{services};
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(WindowPlacementTest, EveryScreenWindowLiesCentredOnTheWorkArea)
 {
-    records.Store({{100, u"Игрок"}});
+    folder.StoreRecords({{100, u"Игрок"}});
     ExpectCentredOnTheWorkArea(menu, "menu");
     ExpectCentredOnTheWorkArea(game, "game");
     ExpectCentredOnTheWorkArea(recordsScreen, "records");

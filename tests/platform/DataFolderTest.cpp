@@ -1,4 +1,4 @@
-#include "records/RecordsFolder.hpp"
+#include "platform/PlayerFolders.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +10,24 @@ struct FolderCase
 {
     const char* what;
     CopyKind kind;
-    RecordsEnvironment environment;
+    FolderEnvironment environment;
     fs::path expected;
 };
 
 const fs::path EXECUTABLE_FOLDER = "/opt/games/kutermik";
 
-RecordsEnvironment Xdg(const char* dataHome, const char* home)
+FolderEnvironment Xdg(const char* dataHome, const char* home)
 {
     return {DataFolderHabit::Xdg, dataHome, home, {}};
 }
 
-RecordsEnvironment Windows(const char* localAppData)
+FolderEnvironment Windows(const char* localAppData)
 {
     // The Linux variables may be set under Wine too; a Windows copy never looks at them.
     return {DataFolderHabit::LocalAppData, "/xdg", "/home/player", localAppData};
 }
 
-TEST(RecordsFolderTest, PortableBesideTheExecutableInstalledInThePlayersDataFolder)
+TEST(DataFolderTest, PortableBesideTheExecutableInstalledInThePlayersDataFolder)
 {
     const FolderCase cases[] = {
         {"portable ignores the data folder", CopyKind::Portable, Xdg("/xdg", "/home/player"), EXECUTABLE_FOLDER},
@@ -44,11 +44,11 @@ TEST(RecordsFolderTest, PortableBesideTheExecutableInstalledInThePlayersDataFold
         {"no LOCALAPPDATA: unknown, never the XDG folder", CopyKind::Installed, Windows(""), ""},
     };
     for (const FolderCase& c : cases)
-        EXPECT_EQ(RecordsFolder(c.kind, EXECUTABLE_FOLDER, c.environment), c.expected) << c.what;
+        EXPECT_EQ(DataFolder(c.kind, EXECUTABLE_FOLDER, c.environment), c.expected) << c.what;
 }
 
-TEST(RecordsFolderTest, APortableCopyWhoseFolderIsUnknownHasNone)
+TEST(DataFolderTest, APortableCopyWhoseFolderIsUnknownHasNone)
 {
-    EXPECT_EQ(RecordsFolder(CopyKind::Portable, "", Xdg("/xdg", "/home/player")), fs::path());
+    EXPECT_EQ(DataFolder(CopyKind::Portable, "", Xdg("/xdg", "/home/player")), fs::path());
 }
 }
