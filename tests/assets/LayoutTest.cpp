@@ -129,15 +129,20 @@ TEST_F(LayoutTest, EachButtonIsPaintedEdgeToEdgeInItsRectangle)
 
 TEST_F(LayoutTest, EachTokenIsPaintedInTheMiddleOfItsRectangle)
 {
-    const sf::Image tokens = Picture(TOKENS_PICTURE);
-    ASSERT_GT(tokens.getSize().x, 0u);
-    for (const char* name : {"ghost", "mouse", "armchair", "bottle", "book"})
+    // Both sets of tokens are cut by the same rectangles.
+    for (const std::uint16_t picture : {TOKENS_PICTURE, AID_TOKENS_PICTURE})
     {
-        SCOPED_TRACE(name);
-        const PixelRect r = rows.at(std::string("tokens,") + name);
-        EXPECT_GT(tokens.getPixel(r.left + r.width / 2, r.top + r.height / 2).a, 200);
-        // The glow is a rounded square: its corners stay clear.
-        EXPECT_LT(tokens.getPixel(r.left, r.top).a, 30);
-        EXPECT_LT(tokens.getPixel(r.left + r.width - 1, r.top + r.height - 1).a, 30);
+        SCOPED_TRACE(picture);
+        const sf::Image tokens = Picture(picture);
+        ASSERT_GT(tokens.getSize().x, 0u);
+        for (const char* name : {"ghost", "mouse", "armchair", "bottle", "book"})
+        {
+            SCOPED_TRACE(name);
+            const PixelRect r = rows.at(std::string("tokens,") + name);
+            EXPECT_GT(tokens.getPixel(r.left + r.width / 2, r.top + r.height / 2).a, 200);
+            // The glow is a rounded square: its corners stay clear.
+            EXPECT_LT(tokens.getPixel(r.left, r.top).a, 30);
+            EXPECT_LT(tokens.getPixel(r.left + r.width - 1, r.top + r.height - 1).a, 30);
+        }
     }
 }
