@@ -14,7 +14,7 @@ struct CatalogueEntry
     unsigned height;
 };
 
-inline constexpr std::array<CatalogueEntry, 23> ASSET_CATALOGUE = {{
+inline constexpr std::array<CatalogueEntry, 24> ASSET_CATALOGUE = {{
     {u"PNG", MENU_PICTURE, 850, 650},        // main menu
     {u"PNG", GAME_PICTURE, 900, 800},        // game screen background
     {u"PNG", RECORDS_PICTURE, 800, 1000},    // records background
@@ -38,4 +38,5 @@ inline constexpr std::array<CatalogueEntry, 23> ASSET_CATALOGUE = {{
     {u"JPG", AID_CARD_SHEET_5, 900, 1251},
     {u"JPG", AID_CARD_SHEET_6, 900, 1251},
     {u"JPG", AID_CARD_SHEET_7, 900, 838},
+    {u"PNG", SETTINGS_PICTURE, 850, 650},    // settings background
 }};

@@ -388,6 +388,7 @@ def draw_menu():
     play, records, leave = LAYOUT["menu", "play"], LAYOUT["menu", "records"], LAYOUT["menu", "exit"]
     about = LAYOUT["menu", "about"]
     progress = LAYOUT["menu", "progress"]
+    settings = LAYOUT["menu", "settings"]
     defs = COMMON_DEFS + """
 <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#173a8c"/><stop offset="1" stop-color="#3c82de"/></linearGradient>"""
@@ -400,7 +401,7 @@ def draw_menu():
              'fill="#2a5fbd"/>')
     b.append('<path d="M 0 575 C 120 555 260 560 420 578 C 600 598 720 585 850 570" fill="none" '
              'stroke="#fff" stroke-opacity="0.25" stroke-width="3"/>')
-    keep = [play, records, leave, progress, (20, 10, 120, 140), (60, 150, 400, 300), (40, 390, 360, 220), (600, 600, 250, 50)]
+    keep = [play, records, leave, progress, settings, (20, 10, 120, 140), (60, 150, 400, 300), (40, 390, 360, 220), (600, 600, 250, 50)]
     b.append(scatter_stars(rng, w, 560, 28, keep))
     # the ghost flies in from the lower left
     for i, (x1, y1, x2, y2) in enumerate(((90, 420, 170, 350), (120, 445, 200, 375), (60, 395, 140, 325))):
@@ -427,6 +428,7 @@ def draw_menu():
     for (x, y, bw, bh), label in ((play, "ИГРАТЬ!"), (records, "РЕКОРДЫ"), (leave, "ВЫХОД")):
         b.append(button(x, y, bw, bh, label, 40))
     b.append(button(*progress, "ПРОГРЕСС", 34))
+    b.append(button(*settings, "НАСТРОЙКИ", 26))
     b.append(text(836, 636, "© 2022 команда Кутерьмика", 14, "#ffffff", anchor="end", extra=' opacity="0.8"'))
     save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "menu"), "PNG132.png")
 
@@ -555,6 +557,35 @@ def draw_progress():
              % NAVY)
     save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "progress"), "PNG146.png")
 
+# ---------------------------------------------------------------- settings (PNG 155)
+
+def draw_settings():
+    """The settings screen's background: the top band with its menu button and title, a white sheet, and on it
+    one panel for each choice of the card colours; the screen writes each choice's words and shows its tokens
+    in its panel (menu/SettingsMode.cpp)."""
+    w, h = 850, 650
+    defs = COMMON_DEFS + """
+<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#e6f2ff"/><stop offset="1" stop-color="#cfe4fb"/></linearGradient>
+<linearGradient id="band" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#173a8c"/><stop offset="1" stop-color="#3c82de"/></linearGradient>"""
+    rng = random.Random(155)
+    b = ['<rect width="%d" height="%d" fill="url(#bg)"/>' % (w, h)]
+    b.append('<path d="M 0 0 L 850 0 L 850 140 C 720 160 590 150 425 142 C 260 134 130 158 0 146 Z" fill="url(#band)"/>')
+    menu = LAYOUT["settings", "menu"]
+    b.append(scatter_stars(rng, w, 130, 12, [menu, (330, 30, 500, 92)], 3, 7))
+    b.append(button(*menu, "В МЕНЮ", 40))
+    b.append(text(570, 98, "Настройки", 52, "#ffffff", stroke="#ffffff", sw=0.8))
+    b.append('<rect x="20" y="166" width="818" height="470" rx="22" fill="#000" opacity="0.12"/>')
+    b.append('<rect x="16" y="160" width="818" height="472" rx="22" fill="#ffffff" stroke="%s" stroke-width="4"/>'
+             % NAVY)
+    b.append(text(425, 202, "Цвета карт и жетонов", 26, NAVY, stroke=NAVY, sw=0.3))
+    for name in ("standard", "aid"):
+        x, y, pw, ph = LAYOUT["settings", name]
+        b.append('<rect x="%d" y="%d" width="%d" height="%d" rx="16" fill="#eef5ff" stroke="%s" stroke-width="3"/>'
+                 % (x, y, pw, ph, NAVY))
+    save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "settings"), "PNG155.png")
+
 # ---------------------------------------------------------------- trophies (PNG 136), tokens (PNG 138)
 
 def draw_trophies():
@@ -656,6 +687,7 @@ def main():
     draw_records(empty=False)
     draw_records(empty=True)
     draw_progress()
+    draw_settings()
     draw_trophies()
     draw_tokens()
     draw_sheets(cards, boxes, aid=True)

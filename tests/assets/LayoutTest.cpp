@@ -85,6 +85,8 @@ TEST_F(LayoutTest, EveryRowIsTheConstantTheScreensUse)
         {"tokens,ghost", Layout::TOKENS_GHOST},   {"tokens,mouse", Layout::TOKENS_MOUSE},
         {"tokens,armchair", Layout::TOKENS_ARMCHAIR}, {"tokens,bottle", Layout::TOKENS_BOTTLE},
         {"tokens,book", Layout::TOKENS_BOOK},     {"progress,menu", Layout::PROGRESS_MENU},
+        {"menu,settings", Layout::MENU_SETTINGS}, {"settings,menu", Layout::SETTINGS_MENU},
+        {"settings,standard", Layout::SETTINGS_STANDARD}, {"settings,aid", Layout::SETTINGS_AID},
     };
     EXPECT_EQ(rows.size(), constants.size());
     for (const auto& [key, rect] : constants)
@@ -107,6 +109,7 @@ TEST_F(LayoutTest, EachButtonIsPaintedEdgeToEdgeInItsRectangle)
         {"menu,play", MENU_PICTURE}, {"menu,records", MENU_PICTURE}, {"menu,exit", MENU_PICTURE},
         {"game,menu", GAME_PICTURE}, {"game,pause", GAME_PICTURE},   {"records,menu", RECORDS_PICTURE},
         {"records,menu", NO_RECORDS_PICTURE}, {"progress,menu", PROGRESS_PICTURE},
+        {"menu,settings", MENU_PICTURE}, {"settings,menu", SETTINGS_PICTURE},
     };
     for (const Button& button : buttons)
     {

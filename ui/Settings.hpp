@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlayerData.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,3 +45,14 @@ std::string FormatSettings(const Settings& settings);
 
 // The settings of a file's text; nothing for a damaged or foreign file, whose player gets the defaults.
 std::optional<Settings> ParseSettings(std::string_view text);
+
+// The settings file's name in the player's data folder.
+constexpr char SETTINGS_FILE_NAME[] = "KTsettings.txt";
+
+// The player's settings from the settings file; the defaults, silently, for a missing, unreadable, damaged
+// or foreign file, which is left as it is.
+Settings LoadSettings(const CPlayerData& data);
+
+// Replaces the settings file whole with these settings; false, the old file untouched, when it cannot be
+// written.
+bool SaveSettings(CPlayerData& data, const Settings& settings);

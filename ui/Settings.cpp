@@ -1,6 +1,7 @@
-#include "game/Settings.hpp"
+#include "ui/Settings.hpp"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 const char SETTINGS_HEADER[] = "kutermik-settings;1";
@@ -130,4 +131,19 @@ std::optional<Settings> ParseSettings(std::string_view text)
         coloursSeen = true;
     }
     return settings;
+}
+
+Settings LoadSettings(const CPlayerData& data)
+{
+    std::vector<std::uint8_t> bytes;
+    if (data.Read(SETTINGS_FILE_NAME, MAX_SETTINGS_BYTES, bytes) != ReadOutcome::Read)
+        return Settings();
+    return ParseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+        .value_or(Settings());
+}
+
+bool SaveSettings(CPlayerData& data, const Settings& settings)
+{
+    const std::string text = FormatSettings(settings);
+    return data.Replace(SETTINGS_FILE_NAME, std::vector<std::uint8_t>(text.begin(), text.end()), FileVisibility::Visible);
 }

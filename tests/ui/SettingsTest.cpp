@@ -1,12 +1,20 @@
-#include "game/Settings.hpp"
+#include "ui/Settings.hpp"
+#include "support/ForwardingReplacer.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <optional>
 #include <string>
 
 namespace
 {
+namespace fs = std::filesystem;
+
 const Settings DEFAULTS{};
 const Settings AID{ColourSet::Aid};
 
@@ -75,5 +83,54 @@ TEST(SettingsTest, ReadingTakesTheFileWholeOrNotAtAll)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ParseSettings(c.text), c.expected);
     }
+}
+
+TEST(SettingsFileTest, ChosenSettingsComeBackAndAnythingElseGivesTheDefaultsAndIsLeftAlone)
+{
+    CTestDataFolder folder;
+    const fs::path path = folder.Folder() / SETTINGS_FILE_NAME;
+    EXPECT_EQ(LoadSettings(folder.Data()), Settings()) << "no file";
+
+    Settings aid;
+    aid.colours = ColourSet::Aid;
+    ASSERT_TRUE(SaveSettings(folder.Data(), aid));
+    EXPECT_EQ(LoadSettings(folder.Data()), aid);
+
+    // A damaged or foreign file reads as the defaults and stays as it was: loading never writes.
+    for (const std::string damaged : {std::string("kutermik-settings;1\ncolours=purple\n"), std::string("\x89PNG")})
+    {
+        folder.Put(SETTINGS_FILE_NAME, damaged);
+        EXPECT_EQ(LoadSettings(folder.Data()), Settings());
+        std::ifstream file(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()), damaged);
+    }
+    fs::remove(path);
+    fs::create_directory(path);
+    EXPECT_EQ(LoadSettings(folder.Data()), Settings()) << "a folder in its place";
+    EXPECT_FALSE(SaveSettings(folder.Data(), aid));
+    EXPECT_TRUE(fs::is_directory(path));
+}
+
+// Fails the last step of replacing a file, as a full disk or a folder the player may not write to does.
+class CReplacerFailingAtMove : public CForwardingReplacer
+{
+public:
+    bool MoveTemporary(const fs::path&, const fs::path&) override { return false; }
+};
+
+TEST(SettingsFileTest, ASaveThatCannotBeWrittenFailsAndKeepsTheOldFile)
+{
+    CReplacerFailingAtMove failing;
+    CTestDataFolder folder(failing);
+    folder.Put(SETTINGS_FILE_NAME, FormatSettings(DEFAULTS));
+    EXPECT_FALSE(SaveSettings(folder.Data(), AID));
+    EXPECT_EQ(LoadSettings(folder.Data()), DEFAULTS);
+
+    // A data folder whose place is taken by a file cannot be made.
+    CTestDataFolder other;
+    other.Put("blocked", "");
+    CPlayerData blocked(other.Folder() / "blocked", SystemFileReplacer());
+    EXPECT_FALSE(SaveSettings(blocked, AID));
+    EXPECT_EQ(LoadSettings(blocked), DEFAULTS);
 }
 }
