@@ -3,6 +3,7 @@
 #include "app/MainLoop.hpp"
 #include "assets/Assets.hpp"
 #include "game/MainGameMode.hpp"
+#include "game/PracticeMode.hpp"
 #include "game/ProgressMode.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "platform/GameWindowInput.hpp"
@@ -48,8 +49,9 @@ int RunApplication(CEventSource& events, CClock& clock)
     CMainGameMode game(services);
     CRecordsMode records(services);
     CProgressMode progress(services);
+    CPracticeMode practice(services);
 
-    const int exitCode = RunMainLoop(gameWindow, menu, game, records, progress, events);
+    const int exitCode = RunMainLoop(gameWindow, menu, game, records, progress, practice, events);
     if (window.isOpen())
         window.setMouseCursor(finalCursor);
     return exitCode;

@@ -17,7 +17,7 @@ void Enter(CGameMode& mode, sf::RenderWindow& window)
 }
 
 int RunScreens(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
-               CGameMode* progress, CEventSource& events)
+               CGameMode* progress, CGameMode* practice, CEventSource& events)
 {
     sf::RenderWindow& window = gameWindow.Window();
     CGameMode* active = &menu;
@@ -55,6 +55,8 @@ int RunScreens(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, C
                 active = &records;
             else if (answer == MODE_PROGRESS && progress != nullptr)
                 active = progress;
+            else if (answer == MODE_PRACTICE && practice != nullptr)
+                active = practice;
             else
                 active = &menu;
             Enter(*active, window);
@@ -70,13 +72,13 @@ int RunScreens(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, C
 }
 
 int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
-                CGameMode& progress, CEventSource& events)
+                CGameMode& progress, CGameMode& practice, CEventSource& events)
 {
-    return RunScreens(gameWindow, menu, game, records, &progress, events);
+    return RunScreens(gameWindow, menu, game, records, &progress, &practice, events);
 }
 
 int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
                 CEventSource& events)
 {
-    return RunScreens(gameWindow, menu, game, records, nullptr, events);
+    return RunScreens(gameWindow, menu, game, records, nullptr, nullptr, events);
 }

@@ -28,8 +28,9 @@ constexpr int EXIT_QUIT = 0;
 
 // Activates the menu and runs the screens until the run ends; answers the exit code.
 int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
-                CGameMode& progress, CEventSource& events);
+                CGameMode& progress, CGameMode& practice, CEventSource& events);
 
-// The same loop without the progress screen, whose code then brings the menu back like any unknown code.
+// The same loop without the progress and practice screens, whose codes then bring the menu back like any
+// unknown code.
 int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
                 CEventSource& events);

@@ -25,6 +25,7 @@ enum ResourceId : std::uint16_t
     CARD_SHEET_6 = 144,
     CARD_SHEET_7 = 145,       // JPG: the last six cards
     PROGRESS_PICTURE = 146,   // PNG: the progress screen's background
+    PRACTICE_PICTURE = 147,   // PNG: the practice screen's background
 };
 
 // The controls of the name dialog, shared by its template and its logic.

@@ -507,15 +507,49 @@ def draw_progress():
     rng = random.Random(146)
     b = ['<rect width="%d" height="%d" fill="url(#bg)"/>' % (w, h)]
     b.append('<path d="M 0 0 L 900 0 L 900 140 C 760 162 620 150 450 142 C 280 134 140 160 0 146 Z" fill="url(#band)"/>')
-    menu = LAYOUT["progress", "menu"]
-    b.append(scatter_stars(rng, w, 130, 12, [menu, (330, 30, 540, 92)], 3, 7))
+    menu, practice = LAYOUT["progress", "menu"], LAYOUT["progress", "practice"]
+    b.append(scatter_stars(rng, w, 130, 12, [menu, practice, (300, 40, 310, 72)], 3, 7))
     b.append(button(*menu, "В МЕНЮ", 40))
-    b.append(text(600, 98, "Мой прогресс", 52, "#ffffff", stroke="#ffffff", sw=0.8))
+    b.append(button(*practice, "ТРЕНИРОВКА", 28))
+    b.append(text(455, 92, "Мой прогресс", 40, "#ffffff", stroke="#ffffff", sw=0.7))
     # the sheet of the charts: 16..884 x 160..788
     b.append('<rect x="20" y="166" width="868" height="626" rx="22" fill="#000" opacity="0.12"/>')
     b.append('<rect x="16" y="160" width="868" height="628" rx="22" fill="#ffffff" stroke="%s" stroke-width="4"/>'
              % NAVY)
     save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "progress"), "PNG146.png")
+
+
+# ---------------------------------------------------------------- practice (PNG 147)
+
+def draw_practice():
+    """The practice screen's background: the top band with its back button and title, the panel of the
+    tokens and the card frame where the game has them, the panel of the explanation under both, and the
+    toggle of what is explained (its words are drawn by game/PracticeMode.cpp, as they change)."""
+    w, h = 900, 800
+    defs = COMMON_DEFS + """
+<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#e6f2ff"/><stop offset="1" stop-color="#cfe4fb"/></linearGradient>
+<linearGradient id="band" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#173a8c"/><stop offset="1" stop-color="#3c82de"/></linearGradient>"""
+    rng = random.Random(147)
+    b = ['<rect width="%d" height="%d" fill="url(#bg)"/>' % (w, h)]
+    b.append('<path d="M 0 0 L 900 0 L 900 140 C 760 162 620 150 450 142 C 280 134 140 160 0 146 Z" fill="url(#band)"/>')
+    back = LAYOUT["practice", "back"]
+    b.append(scatter_stars(rng, w, 130, 12, [back, (400, 30, 470, 92)], 3, 7))
+    b.append(button(*back, "НАЗАД", 40))
+    b.append(text(620, 98, "Тренировка", 52, "#ffffff", stroke="#ffffff", sw=0.8))
+    # the tokens' panel and the card frame, as on the game screen: white inside 502..792 x 184..588
+    b.append('<rect x="8" y="196" width="482" height="328" rx="26" fill="#ffffff" fill-opacity="0.55" '
+             'stroke="#ffffff" stroke-width="3"/>')
+    b.append('<rect x="501" y="188" width="300" height="414" rx="20" fill="#000" opacity="0.16"/>')
+    b.append('<rect x="497" y="179" width="300" height="414" rx="19" fill="%s"/>' % NAVY)
+    b.append('<rect x="502" y="184" width="290" height="404" rx="14" fill="#ffffff"/>')
+    # the explanation: two lines inside 20..880 x 616..706
+    b.append('<rect x="10" y="608" width="880" height="104" rx="20" fill="#ffffff" fill-opacity="0.8" '
+             'stroke="#ffffff" stroke-width="3"/>')
+    b.append(button(*LAYOUT["practice", "toggle"], "", 0))
+    save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "practice"), "PNG147.png")
+
 
 # ---------------------------------------------------------------- trophies (PNG 136), tokens (PNG 138)
 
@@ -615,6 +649,7 @@ def main():
     draw_records(empty=False)
     draw_records(empty=True)
     draw_progress()
+    draw_practice()
     draw_trophies()
     draw_tokens()
     draw_icon()

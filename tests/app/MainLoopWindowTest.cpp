@@ -108,7 +108,7 @@ private:
 class MainLoopTest : public ::testing::Test
 {
 protected:
-    int Run() { return RunMainLoop(gameWindow, menu, game, records, progress, events); }
+    int Run() { return RunMainLoop(gameWindow, menu, game, records, progress, practice, events); }
 
     // The log without the per-frame drawing calls.
     std::vector<std::string> Transitions() const
@@ -128,6 +128,7 @@ protected:
     CRecordingMode game{MODE_GAME, log, events};
     CRecordingMode records{MODE_RECORDS, log, events};
     CRecordingMode progress{MODE_PROGRESS, log, events};
+    CRecordingMode practice{MODE_PRACTICE, log, events};
 };
 
 TEST_F(MainLoopTest, CloseRequestEndsWithFourWithoutDeactivateAndPollsNoFurther)

@@ -1,6 +1,7 @@
 #include "app/MainLoop.hpp"
 #include "game/Deal.hpp"
 #include "game/MainGameMode.hpp"
+#include "game/PracticeMode.hpp"
 #include "game/ProgressMode.hpp"
 #include "game/TrainingLog.hpp"
 #include "menu/MenuGameMode.hpp"
@@ -123,6 +124,7 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     CMainGameMode game{services};
     CRecordsMode recordsScreen{services};
     CProgressMode progress{services};
+    CPracticeMode practice{services};
     sf::RenderWindow window(sf::VideoMode(850, 650, 32), "start");
     CGameWindowInput gameWindow(window);
 
@@ -146,7 +148,7 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     player.Click(PROGRESS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, progress, player), 0);
+    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, progress, practice, player), 0);
 
     const std::vector<GameRecord> log = LoadTrainingLog(TrainingLogPath());
     ASSERT_EQ(log.size(), 1u);

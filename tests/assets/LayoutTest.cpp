@@ -85,6 +85,10 @@ TEST_F(LayoutTest, EveryRowIsTheConstantTheScreensUse)
         {"tokens,ghost", Layout::TOKENS_GHOST},   {"tokens,mouse", Layout::TOKENS_MOUSE},
         {"tokens,armchair", Layout::TOKENS_ARMCHAIR}, {"tokens,bottle", Layout::TOKENS_BOTTLE},
         {"tokens,book", Layout::TOKENS_BOOK},     {"progress,menu", Layout::PROGRESS_MENU},
+        {"progress,practice", Layout::PROGRESS_PRACTICE}, {"practice,back", Layout::PRACTICE_BACK},
+        {"practice,ghost", Layout::PRACTICE_GHOST},       {"practice,mouse", Layout::PRACTICE_MOUSE},
+        {"practice,armchair", Layout::PRACTICE_ARMCHAIR}, {"practice,bottle", Layout::PRACTICE_BOTTLE},
+        {"practice,book", Layout::PRACTICE_BOOK},         {"practice,toggle", Layout::PRACTICE_TOGGLE},
     };
     EXPECT_EQ(rows.size(), constants.size());
     for (const auto& [key, rect] : constants)
@@ -107,6 +111,8 @@ TEST_F(LayoutTest, EachButtonIsPaintedEdgeToEdgeInItsRectangle)
         {"menu,play", MENU_PICTURE}, {"menu,records", MENU_PICTURE}, {"menu,exit", MENU_PICTURE},
         {"game,menu", GAME_PICTURE}, {"game,pause", GAME_PICTURE},   {"records,menu", RECORDS_PICTURE},
         {"records,menu", NO_RECORDS_PICTURE}, {"progress,menu", PROGRESS_PICTURE},
+        {"progress,practice", PROGRESS_PICTURE}, {"practice,back", PRACTICE_PICTURE},
+        {"practice,toggle", PRACTICE_PICTURE},
     };
     for (const Button& button : buttons)
     {
