@@ -75,7 +75,7 @@ constexpr unsigned PROMPT_SIZE = 17;
 constexpr float PROMPT_ROOM = 400.f;
 const char16_t NEXT_PROMPT[] = u"Щелчок или пробел — следующая карта";
 const char16_t LAST_PROMPT[] = u"Щелчок или пробел — итоги";
-const char16_t AGAIN_PROMPT[] = u"Щелчок или пробел — новая тренировка";
+const char16_t AGAIN_PROMPT[] = u"Щелчок или пробел — новая тренировка из 25 карт.";
 const char16_t LEAVE_PROMPT[] = u"Esc — назад к прогрессу";
 
 // The summary covers the tokens' panel and the card frame.
@@ -338,14 +338,16 @@ void CPracticeMode::ShowStatus()
     if (m_position == DRILL_CARDS)
     {
         m_txtCount.setString(ToSfString(u"Тренировка окончена"));
-        m_txtPrompt.setString(ToSfString(std::u16string(AGAIN_PROMPT) + u"\n" + LEAVE_PROMPT));
-        m_txtExplanation.setString("");
+        m_txtPrompt.setString(ToSfString(LEAVE_PROMPT));
+        m_txtExplanation.setString(ToSfString(AGAIN_PROMPT));
+        m_txtExplanation.setFillColor(INK);
         return;
     }
     m_txtCount.setString(ToSfString(u"Карта " + Number(m_position + 1) + u" из " + Number(DRILL_CARDS)));
     if (!m_chosen)
     {
         m_txtExplanation.setString(ToSfString(ANSWER_HINT));
+        m_txtExplanation.setFillColor(INK);
         m_txtPrompt.setString(ToSfString(LEAVE_PROMPT));
         return;
     }
@@ -437,6 +439,7 @@ void CPracticeMode::Draw(sf::RenderWindow* window)
             window->draw(card);
         for (const sf::Text& text : m_txtSummary)
             window->draw(text);
+        window->draw(m_txtExplanation);
         ShowPointerCursor(*window, overButton, m_cursorHand, m_cursorArrow);
         return;
     }
