@@ -63,9 +63,11 @@ std::array<double, CARD_COUNT> DrillWeights(const std::vector<GameRecord>& log)
     std::array<CostSum, CARD_COUNT> byCard;
     std::array<CostSum, 5> byObject;
     std::array<CostSum, 2> byClause;
-    for (const GameRecord& game : log)
+    // A log longer than the program keeps is not its own writing: only its last games count.
+    const std::size_t first = log.size() > LOG_GAMES_KEPT ? log.size() - LOG_GAMES_KEPT : 0;
+    for (std::size_t at = first; at < log.size(); ++at)
     {
-        for (const CardAnswer& answer : game.cards)
+        for (const CardAnswer& answer : log[at].cards)
         {
             if (!Usable(answer))
                 continue;

@@ -204,6 +204,23 @@ TEST_F(MainLoopTest, SixOpensTheProgressScreenWhoseAnswersOfOneOrFiveLeadBackToT
     }
 }
 
+TEST_F(MainLoopTest, SevenOpensThePracticeScreenFromTheProgressScreenAndSixLeadsBackToIt)
+{
+    menu.eventsPerVisit = {{1}, {CLOSE_REQUEST}};
+    menu.answers[1] = MODE_PROGRESS;
+    progress.eventsPerVisit = {{2}, {4}};
+    progress.answers[2] = MODE_PRACTICE;
+    progress.answers[4] = MODE_MENU;
+    practice.eventsPerVisit = {{3}};
+    practice.answers[3] = MODE_PROGRESS;
+
+    EXPECT_EQ(Run(), 4);
+    EXPECT_EQ(Transitions(),
+              (std::vector<std::string>{"1 activate", "1 event 1", "1 deactivate", "6 activate", "6 event 2",
+                                        "6 deactivate", "7 activate", "7 event 3", "7 deactivate", "6 activate",
+                                        "6 event 4", "6 deactivate", "1 activate"}));
+}
+
 TEST_F(MainLoopTest, AnswersOutsideTheCodesReactivateTheMenuInANewWindow)
 {
     for (int answer : {5, -1, 99})

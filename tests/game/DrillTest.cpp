@@ -55,6 +55,12 @@ TEST(Drill, LogsWithNothingToGoOnWeighEveryCardAlike)
     EXPECT_TRUE(Even(DrillWeights(Log(3, [](std::uint32_t) { return 0u; })))) << "every answer in no time";
     // Every played card equally quick: the cards never played (25 to 59) count as average too.
     EXPECT_TRUE(Even(DrillWeights(Log(20, [](std::uint32_t) { return 1800u; })))) << "all alike";
+
+    // A slow card before the last thousand games, more than the program keeps, counts for nothing.
+    std::vector<GameRecord> overlong = Log(3, [](std::uint32_t card) { return card == 8 ? 9000u : 1800u; });
+    const std::vector<GameRecord> kept = Log(LOG_GAMES_KEPT, [](std::uint32_t) { return 1800u; });
+    overlong.insert(overlong.end(), kept.begin(), kept.end());
+    EXPECT_TRUE(Even(DrillWeights(overlong))) << "games past the thousand kept";
 }
 
 TEST(Drill, SlowAndWrongCardsWeighMoreAndEveryCardStaysPossible)
