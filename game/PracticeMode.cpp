@@ -1,6 +1,7 @@
 #include "game/PracticeMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/NumberText.hpp"
 #include "game/Explanation.hpp"
 #include "game/Progress.hpp"
 #include "platform/ProgramWindow.hpp"
@@ -12,6 +13,8 @@
 
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Mouse.hpp>
+
+#include <algorithm>
 
 namespace
 {
@@ -179,14 +182,6 @@ std::u16string MeanText(const MeanTime& mean)
 {
     return mean.answers == 0 ? u"—" : TenthsText(mean.milliseconds);
 }
-
-std::u16string Number(std::uint32_t value)
-{
-    std::u16string text;
-    for (const char c : std::to_string(value))
-        text += static_cast<char16_t>(c);
-    return text;
-}
 }
 
 void CPracticeMode::Activate(sf::RenderWindow* window)
@@ -343,7 +338,7 @@ void CPracticeMode::ShowStatus()
         m_txtExplanation.setFillColor(INK);
         return;
     }
-    m_txtCount.setString(ToSfString(u"Карта " + Number(m_position + 1) + u" из " + Number(DRILL_CARDS)));
+    m_txtCount.setString(ToSfString(u"Карта " + UIntToWString(m_position + 1) + u" из " + UIntToWString(DRILL_CARDS)));
     if (!m_chosen)
     {
         m_txtExplanation.setString(ToSfString(ANSWER_HINT));
@@ -387,7 +382,8 @@ void CPracticeMode::ShowSummary()
     std::uint32_t wrong = 0;
     for (const CardAnswer& answer : m_answers)
         wrong += answer.wrong.empty() ? 0 : 1;
-    AddSummaryText(u"Ошибок: " + Number(wrong) + u" из " + Number(DRILL_CARDS), SUMMARY_TEXT_SIZE, {SUMMARY_NAMES_X, top});
+    AddSummaryText(u"Ошибок: " + UIntToWString(wrong) + u" из " + UIntToWString(DRILL_CARDS), SUMMARY_TEXT_SIZE,
+                   {SUMMARY_NAMES_X, top});
 
     AddSummaryText(IMPROVED_TITLE, SUMMARY_TEXT_SIZE, {IMPROVED_LEFT, SUMMARY_TOP});
     if (summary.improved.empty())
@@ -448,7 +444,8 @@ void CPracticeMode::Draw(sf::RenderWindow* window)
     for (std::size_t i = 0; i < m_sprTokens.size(); ++i)
     {
         if (answering)
-            overButton = DrawButton(*window, m_sprTokens[i], m_sprTokensHover[i], TOKENS[i].area, pointer) || overButton;
+            overButton =
+                DrawButton(*window, m_sprTokens[i], m_sprTokensHover[i], TOKENS[i].area, pointer) || overButton;
         else
             window->draw(m_sprTokens[i]);
         window->draw(m_shpKeys[i]);

@@ -147,7 +147,8 @@ TEST(Drill, BookCardsTakingTwiceAsLongComeUpTwiceAsOften)
     std::array<double, CARD_COUNT> even;
     even.fill(1.0);
     const auto books = [](const std::vector<std::uint32_t>& deal) {
-        return std::count_if(deal.begin(), deal.end(), [](std::uint32_t card) { return CARD_ANSWERS[card] == O::Book; });
+        return std::count_if(deal.begin(), deal.end(),
+                             [](std::uint32_t card) { return CARD_ANSWERS[card] == O::Book; });
     };
     long drilled = 0;
     long evenly = 0;
