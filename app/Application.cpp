@@ -3,6 +3,7 @@
 #include "app/MainLoop.hpp"
 #include "assets/Assets.hpp"
 #include "game/MainGameMode.hpp"
+#include "game/PracticeMode.hpp"
 #include "game/ProgressMode.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "menu/SettingsMode.hpp"
@@ -52,9 +53,10 @@ int RunApplication(CEventSource& events, CClock& clock)
     CMainGameMode game(services);
     CRecordsMode records(services);
     CProgressMode progress(services);
+    CPracticeMode practice(services);
     CSettingsMode settings(services);
 
-    const int exitCode = RunMainLoop(gameWindow, menu, game, records, {&progress, &settings}, events);
+    const int exitCode = RunMainLoop(gameWindow, menu, game, records, {&progress, &practice, &settings}, events);
     if (window.isOpen())
         window.setMouseCursor(finalCursor);
     return exitCode;

@@ -14,7 +14,7 @@ struct CatalogueEntry
     unsigned height;
 };
 
-inline constexpr std::array<CatalogueEntry, 24> ASSET_CATALOGUE = {{
+inline constexpr std::array<CatalogueEntry, 25> ASSET_CATALOGUE = {{
     {u"PNG", MENU_PICTURE, 850, 650},        // main menu
     {u"PNG", GAME_PICTURE, 900, 800},        // game screen background
     {u"PNG", RECORDS_PICTURE, 800, 1000},    // records background
@@ -22,6 +22,7 @@ inline constexpr std::array<CatalogueEntry, 24> ASSET_CATALOGUE = {{
     {u"PNG", NO_RECORDS_PICTURE, 800, 1000}, // records background without records
     {u"PNG", TOKENS_PICTURE, 620, 321},      // the five object tokens
     {u"PNG", PROGRESS_PICTURE, 900, 800},    // progress background
+    {u"PNG", PRACTICE_PICTURE, 900, 800},    // practice background
     {u"JPG", CARD_SHEET_1, 900, 1251},       // card sheets, nine cards each
     {u"JPG", CARD_SHEET_2, 900, 1251},
     {u"JPG", CARD_SHEET_3, 900, 1251},

@@ -19,6 +19,7 @@ const sf::VideoMode WINDOW_SIZE(900, 800, 32);
 
 // The button is cut from the background picture at the place where it is drawn.
 const PixelRect MENU_BUTTON = Layout::PROGRESS_MENU;
+const PixelRect PRACTICE_BUTTON = Layout::PROGRESS_PRACTICE;
 
 const sf::Color INK(34, 42, 96);
 const sf::Color RULE(196, 214, 240);
@@ -111,6 +112,7 @@ void CProgressMode::Activate(sf::RenderWindow* window)
     m_texBackground.setSmooth(true);
     m_sprBackground.setTexture(m_texBackground, true);
     SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
+    SetUpButtonSprites(m_sprPractice, m_sprPracticeHover, m_texBackground, PRACTICE_BUTTON);
     LoadFontResource(m_services.resources, m_font);
     m_cursorHand.loadFromSystem(sf::Cursor::Hand);
     m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
@@ -267,7 +269,10 @@ int CProgressMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     if (event->type != sf::Event::MouseButtonReleased || event->mouseButton.button != sf::Mouse::Left)
         return MODE_PROGRESS;
     // Where the pointer is now, not where the event says it was.
-    return Contains(MENU_BUTTON, sf::Mouse::getPosition(*window)) ? MODE_MENU : MODE_PROGRESS;
+    const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+    if (Contains(PRACTICE_BUTTON, pointer))
+        return MODE_PRACTICE;
+    return Contains(MENU_BUTTON, pointer) ? MODE_MENU : MODE_PROGRESS;
 }
 
 void CProgressMode::DrawBackground(sf::RenderWindow* window)
@@ -277,8 +282,11 @@ void CProgressMode::DrawBackground(sf::RenderWindow* window)
 
 void CProgressMode::Draw(sf::RenderWindow* window)
 {
-    const bool overMenu = Contains(MENU_BUTTON, sf::Mouse::getPosition(*window));
+    const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+    const bool overMenu = Contains(MENU_BUTTON, pointer);
+    const bool overPractice = Contains(PRACTICE_BUTTON, pointer);
     window->draw(overMenu ? m_sprMenuHover : m_sprMenu);
+    window->draw(overPractice ? m_sprPracticeHover : m_sprPractice);
     for (const sf::RectangleShape& box : m_shpBoxes)
         window->draw(box);
     for (const sf::VertexArray& line : m_lines)
@@ -287,7 +295,7 @@ void CProgressMode::Draw(sf::RenderWindow* window)
         window->draw(card);
     for (const sf::Text& text : m_texts)
         window->draw(text);
-    window->setMouseCursor(overMenu ? m_cursorHand : m_cursorArrow);
+    window->setMouseCursor(overMenu || overPractice ? m_cursorHand : m_cursorArrow);
 }
 
 void CProgressMode::Deactivate()

@@ -18,7 +18,8 @@
 #include <vector>
 
 // The progress screen: the training log as four charts (the last game's answer times, the scores of the last
-// games, where the time goes, the totals), or one friendly line before the first completed game.
+// games, where the time goes, the totals), or one friendly line before the first completed game; its
+// practice button leads to the drill.
 class CProgressMode : public CGameMode
 {
 public:
@@ -50,6 +51,8 @@ private:
     sf::Sprite m_sprBackground;
     sf::Sprite m_sprMenu;
     sf::Sprite m_sprMenuHover;
+    sf::Sprite m_sprPractice;
+    sf::Sprite m_sprPracticeHover;
     sf::Font m_font;
     std::array<sf::Texture, SLOWEST_CARDS_SHOWN> m_texSlowCards;
     std::vector<sf::Sprite> m_sprSlowCards;

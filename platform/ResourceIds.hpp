@@ -34,6 +34,7 @@ enum ResourceId : std::uint16_t
     AID_CARD_SHEET_7 = 153,   // JPG: the last six cards in the aid's colours and marks
     AID_TOKENS_PICTURE = 154, // PNG: the five object tokens in the aid's colours and marks
     SETTINGS_PICTURE = 155,   // PNG: the settings screen's background
+    PRACTICE_PICTURE = 156,   // PNG: the practice screen's background
 };
 
 // The controls of the name dialog, shared by its template and its logic.

@@ -533,29 +533,77 @@ def draw_records(empty):
     save_png(render(svg_doc(w, h, "".join(b), defs), w, h, name[:-4]), name)
 
 
-# ---------------------------------------------------------------- progress (PNG 146)
+# ---------------------------------------------------------------- the screens with a band on top
 
-def draw_progress():
-    """The progress screen's background: the top band with its menu button and title, and one white sheet
-    that the screen fills with its four charts (game/ProgressMode.cpp lays them out on it)."""
-    w, h = 900, 800
-    defs = COMMON_DEFS + """
+BAND_DEFS = COMMON_DEFS + """
 <linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#e6f2ff"/><stop offset="1" stop-color="#cfe4fb"/></linearGradient>
 <linearGradient id="band" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#173a8c"/><stop offset="1" stop-color="#3c82de"/></linearGradient>"""
-    rng = random.Random(146)
+
+# The band's lower edge for each window width.
+BAND_PATHS = {
+    900: "M 0 0 L 900 0 L 900 140 C 760 162 620 150 450 142 C 280 134 140 160 0 146 Z",
+    850: "M 0 0 L 850 0 L 850 140 C 720 160 590 150 425 142 C 260 134 130 158 0 146 Z",
+}
+
+
+def band_screen(w, h, seed, buttons, keep):
+    """The start of a screen reached from another: a light background, the blue band across the top with its
+    stars, and its painted buttons, each (rectangle, label, size); the stars keep out of the buttons and of
+    the rectangles in keep (where the title goes)."""
+    rng = random.Random(seed)
     b = ['<rect width="%d" height="%d" fill="url(#bg)"/>' % (w, h)]
-    b.append('<path d="M 0 0 L 900 0 L 900 140 C 760 162 620 150 450 142 C 280 134 140 160 0 146 Z" fill="url(#band)"/>')
-    menu = LAYOUT["progress", "menu"]
-    b.append(scatter_stars(rng, w, 130, 12, [menu, (330, 30, 540, 92)], 3, 7))
-    b.append(button(*menu, "В МЕНЮ", 40))
-    b.append(text(600, 98, "Мой прогресс", 52, "#ffffff", stroke="#ffffff", sw=0.8))
+    b.append('<path d="%s" fill="url(#band)"/>' % BAND_PATHS[w])
+    b.append(scatter_stars(rng, w, 130, 12, [rect for rect, _, _ in buttons] + keep, 3, 7))
+    for rect, label, size in buttons:
+        b.append(button(*rect, label, size))
+    return b
+
+
+def white_sheet(x, y, sw, sh):
+    """A white sheet with a navy edge and a soft shadow, for charts or choices."""
+    return ('<rect x="%d" y="%d" width="%d" height="%d" rx="22" fill="#000" opacity="0.12"/>'
+            % (x + 4, y + 6, sw, sh - 2)
+            + '<rect x="%d" y="%d" width="%d" height="%d" rx="22" fill="#ffffff" stroke="%s" stroke-width="4"/>'
+            % (x, y, sw, sh, NAVY))
+
+
+# ---------------------------------------------------------------- progress (PNG 146)
+
+def draw_progress():
+    """The progress screen's background: the top band with its menu and practice buttons and title, and one
+    white sheet that the screen fills with its four charts (game/ProgressMode.cpp lays them out on it)."""
+    w, h = 900, 800
+    menu, practice = LAYOUT["progress", "menu"], LAYOUT["progress", "practice"]
+    b = band_screen(w, h, 146, [(menu, "В МЕНЮ", 40), (practice, "ТРЕНИРОВКА", 28)], [(300, 40, 310, 72)])
+    b.append(text(455, 92, "Мой прогресс", 40, "#ffffff", stroke="#ffffff", sw=0.7))
     # the sheet of the charts: 16..884 x 160..788
-    b.append('<rect x="20" y="166" width="868" height="626" rx="22" fill="#000" opacity="0.12"/>')
-    b.append('<rect x="16" y="160" width="868" height="628" rx="22" fill="#ffffff" stroke="%s" stroke-width="4"/>'
-             % NAVY)
-    save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "progress"), "PNG146.png")
+    b.append(white_sheet(16, 160, 868, 628))
+    save_png(render(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, "progress"), "PNG146.png")
+
+
+# ---------------------------------------------------------------- practice (PNG 156)
+
+def draw_practice():
+    """The practice screen's background: the top band with its back button and title, the panel of the
+    tokens and the card frame where the game has them, the panel of the explanation under both, and the
+    toggle of what is explained (its words are drawn by game/PracticeMode.cpp, as they change)."""
+    w, h = 900, 800
+    b = band_screen(w, h, 147, [(LAYOUT["practice", "back"], "НАЗАД", 40)], [(400, 30, 470, 92)])
+    b.append(text(620, 98, "Тренировка", 52, "#ffffff", stroke="#ffffff", sw=0.8))
+    # the tokens' panel and the card frame, as on the game screen: white inside 502..792 x 184..588
+    b.append('<rect x="8" y="196" width="482" height="328" rx="26" fill="#ffffff" fill-opacity="0.55" '
+             'stroke="#ffffff" stroke-width="3"/>')
+    b.append('<rect x="501" y="188" width="300" height="414" rx="20" fill="#000" opacity="0.16"/>')
+    b.append('<rect x="497" y="179" width="300" height="414" rx="19" fill="%s"/>' % NAVY)
+    b.append('<rect x="502" y="184" width="290" height="404" rx="14" fill="#ffffff"/>')
+    # the explanation: two lines inside 20..880 x 616..706
+    b.append('<rect x="10" y="608" width="880" height="104" rx="20" fill="#ffffff" fill-opacity="0.8" '
+             'stroke="#ffffff" stroke-width="3"/>')
+    b.append(button(*LAYOUT["practice", "toggle"], "", 0))
+    save_png(render(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, "practice"), "PNG156.png")
+
 
 # ---------------------------------------------------------------- settings (PNG 155)
 
@@ -564,27 +612,16 @@ def draw_settings():
     one panel for each choice of the card colours; the screen writes each choice's words and shows its tokens
     in its panel (menu/SettingsMode.cpp)."""
     w, h = 850, 650
-    defs = COMMON_DEFS + """
-<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#e6f2ff"/><stop offset="1" stop-color="#cfe4fb"/></linearGradient>
-<linearGradient id="band" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#173a8c"/><stop offset="1" stop-color="#3c82de"/></linearGradient>"""
-    rng = random.Random(155)
-    b = ['<rect width="%d" height="%d" fill="url(#bg)"/>' % (w, h)]
-    b.append('<path d="M 0 0 L 850 0 L 850 140 C 720 160 590 150 425 142 C 260 134 130 158 0 146 Z" fill="url(#band)"/>')
-    menu = LAYOUT["settings", "menu"]
-    b.append(scatter_stars(rng, w, 130, 12, [menu, (330, 30, 500, 92)], 3, 7))
-    b.append(button(*menu, "В МЕНЮ", 40))
+    b = band_screen(w, h, 155, [(LAYOUT["settings", "menu"], "В МЕНЮ", 40)], [(330, 30, 500, 92)])
     b.append(text(570, 98, "Настройки", 52, "#ffffff", stroke="#ffffff", sw=0.8))
-    b.append('<rect x="20" y="166" width="818" height="470" rx="22" fill="#000" opacity="0.12"/>')
-    b.append('<rect x="16" y="160" width="818" height="472" rx="22" fill="#ffffff" stroke="%s" stroke-width="4"/>'
-             % NAVY)
+    b.append(white_sheet(16, 160, 818, 472))
     b.append(text(425, 202, "Цвета карт и жетонов", 26, NAVY, stroke=NAVY, sw=0.3))
     for name in ("standard", "aid"):
         x, y, pw, ph = LAYOUT["settings", name]
         b.append('<rect x="%d" y="%d" width="%d" height="%d" rx="16" fill="#eef5ff" stroke="%s" stroke-width="3"/>'
                  % (x, y, pw, ph, NAVY))
-    save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "settings"), "PNG155.png")
+    save_png(render(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, "settings"), "PNG155.png")
+
 
 # ---------------------------------------------------------------- trophies (PNG 136), tokens (PNG 138)
 
@@ -687,6 +724,7 @@ def main():
     draw_records(empty=False)
     draw_records(empty=True)
     draw_progress()
+    draw_practice()
     draw_settings()
     draw_trophies()
     draw_tokens()

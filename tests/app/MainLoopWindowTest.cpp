@@ -108,7 +108,7 @@ private:
 class MainLoopTest : public ::testing::Test
 {
 protected:
-    int Run() { return RunMainLoop(gameWindow, menu, game, records, {&progress}, events); }
+    int Run() { return RunMainLoop(gameWindow, menu, game, records, {&progress, &practice}, events); }
 
     // The log without the per-frame drawing calls.
     std::vector<std::string> Transitions() const
@@ -128,6 +128,7 @@ protected:
     CRecordingMode game{MODE_GAME, log, events};
     CRecordingMode records{MODE_RECORDS, log, events};
     CRecordingMode progress{MODE_PROGRESS, log, events};
+    CRecordingMode practice{MODE_PRACTICE, log, events};
 };
 
 TEST_F(MainLoopTest, CloseRequestEndsWithFourWithoutDeactivateAndPollsNoFurther)
@@ -201,6 +202,23 @@ TEST_F(MainLoopTest, SixOpensTheProgressScreenWhoseAnswersOfOneOrFiveLeadBackToT
         EXPECT_EQ(Transitions(), (std::vector<std::string>{"1 activate", "1 event 1", "1 deactivate", "6 activate",
                                                            "6 event 2", "6 event 3", "6 deactivate", "1 activate"}));
     }
+}
+
+TEST_F(MainLoopTest, SevenOpensThePracticeScreenFromTheProgressScreenAndSixLeadsBackToIt)
+{
+    menu.eventsPerVisit = {{1}, {CLOSE_REQUEST}};
+    menu.answers[1] = MODE_PROGRESS;
+    progress.eventsPerVisit = {{2}, {4}};
+    progress.answers[2] = MODE_PRACTICE;
+    progress.answers[4] = MODE_MENU;
+    practice.eventsPerVisit = {{3}};
+    practice.answers[3] = MODE_PROGRESS;
+
+    EXPECT_EQ(Run(), 4);
+    EXPECT_EQ(Transitions(),
+              (std::vector<std::string>{"1 activate", "1 event 1", "1 deactivate", "6 activate", "6 event 2",
+                                        "6 deactivate", "7 activate", "7 event 3", "7 deactivate", "6 activate",
+                                        "6 event 4", "6 deactivate", "1 activate"}));
 }
 
 TEST_F(MainLoopTest, AnswersOutsideTheCodesReactivateTheMenuInANewWindow)

@@ -1,6 +1,8 @@
 #include "app/MainLoop.hpp"
 #include "game/Deal.hpp"
+#include "game/Drill.hpp"
 #include "game/MainGameMode.hpp"
+#include "game/PracticeMode.hpp"
 #include "game/ProgressMode.hpp"
 #include "game/TrainingLog.hpp"
 #include "menu/MenuGameMode.hpp"
@@ -28,6 +30,9 @@ const sf::Vector2i PROGRESS_TO_MENU(160, 76);
 const sf::Vector2i MENU_SETTINGS(678, 580);
 const sf::Vector2i SETTINGS_AID(200, 500);
 const sf::Vector2i SETTINGS_TO_MENU(160, 76);
+const sf::Vector2i PROGRESS_PRACTICE(745, 78);
+const sf::Vector2i PRACTICE_BACK(160, 76);
+const sf::Vector2i PRACTICE_CARD(640, 380);
 
 // Where each object's token lies on the game screen, by object code.
 const sf::Vector2i TOKEN_CENTRES[] = {{260, 440}, {130, 280}, {90, 440}, {420, 440}, {340, 280}};
@@ -124,6 +129,7 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     CMainGameMode game{services};
     CRecordsMode recordsScreen{services};
     CProgressMode progress{services};
+    CPracticeMode practice{services};
     sf::RenderWindow window(sf::VideoMode(850, 650, 32), "start");
     CGameWindowInput gameWindow(window);
 
@@ -147,7 +153,7 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     player.Click(PROGRESS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, {&progress}, player), 0);
+    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, {&progress, &practice}, player), 0);
 
     const std::vector<GameRecord> log = LoadTrainingLog(folder.Data());
     ASSERT_EQ(log.size(), 1u);
@@ -161,6 +167,54 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
         EXPECT_EQ(shown.getPixel(x, 350 - 56), bar) << "bar " << k;
         EXPECT_NE(shown.getPixel(x, 350 - 58), bar) << "bar " << k;
     }
+}
+
+TEST(WholeGameTest, ADrillFromTheProgressScreenAndBackLeavesTheLogAndTheRecordsAlone)
+{
+    CTestDataFolder folder;
+    CScriptedBoxes boxes;
+    CScriptedNameDialog nameDialog;
+    CTestClock clock(0x1234'0000'0000 + 2024); // the drill's seed is the tick count's low 32 bits
+    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
+
+    CMenuGameMode menu{services};
+    CMainGameMode game{services};
+    CRecordsMode recordsScreen{services};
+    CProgressMode progress{services};
+    CPracticeMode practice{services};
+    sf::RenderWindow window(sf::VideoMode(850, 650, 32), "start");
+    CGameWindowInput gameWindow(window);
+
+    // Without a log the drill is the even one of its seed; each card is answered, then a click moves on.
+    std::array<double, CARD_COUNT> even;
+    even.fill(1.0);
+    CPlayer player;
+    player.Click(MENU_PROGRESS);
+    player.Click(PROGRESS_PRACTICE);
+    for (std::uint32_t card : DrillDeal(even, 2024))
+    {
+        player.Click(TOKEN_CENTRES[static_cast<int>(CARD_ANSWERS[card]) - 1]);
+        player.Click(PRACTICE_CARD);
+    }
+    std::uint32_t position = 0;
+    std::size_t rightAnswers = 0;
+    player.Before(player.Clicks(), [&](sf::RenderWindow&) {
+        position = practice.GetPosition();
+        for (const CardAnswer& answer : practice.GetAnswers())
+            rightAnswers += answer.wrong.empty() ? 1 : 0;
+    });
+    player.Click(PRACTICE_BACK);
+    player.Click(PROGRESS_TO_MENU);
+    player.Click(MENU_EXIT);
+
+    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, {&progress, &practice}, player), 0);
+
+    EXPECT_EQ(position, DRILL_CARDS);
+    EXPECT_EQ(rightAnswers, DRILL_CARDS);
+    EXPECT_FALSE(folder.LogText().has_value());
+    RecordsTable stored;
+    EXPECT_FALSE(LoadRecords(folder.Data(), stored) && !stored.empty());
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 }
 

@@ -87,6 +87,10 @@ TEST_F(LayoutTest, EveryRowIsTheConstantTheScreensUse)
         {"tokens,book", Layout::TOKENS_BOOK},     {"progress,menu", Layout::PROGRESS_MENU},
         {"menu,settings", Layout::MENU_SETTINGS}, {"settings,menu", Layout::SETTINGS_MENU},
         {"settings,standard", Layout::SETTINGS_STANDARD}, {"settings,aid", Layout::SETTINGS_AID},
+        {"progress,practice", Layout::PROGRESS_PRACTICE}, {"practice,back", Layout::PRACTICE_BACK},
+        {"practice,ghost", Layout::PRACTICE_GHOST},       {"practice,mouse", Layout::PRACTICE_MOUSE},
+        {"practice,armchair", Layout::PRACTICE_ARMCHAIR}, {"practice,bottle", Layout::PRACTICE_BOTTLE},
+        {"practice,book", Layout::PRACTICE_BOOK},         {"practice,toggle", Layout::PRACTICE_TOGGLE},
     };
     EXPECT_EQ(rows.size(), constants.size());
     for (const auto& [key, rect] : constants)
@@ -110,6 +114,8 @@ TEST_F(LayoutTest, EachButtonIsPaintedEdgeToEdgeInItsRectangle)
         {"game,menu", GAME_PICTURE}, {"game,pause", GAME_PICTURE},   {"records,menu", RECORDS_PICTURE},
         {"records,menu", NO_RECORDS_PICTURE}, {"progress,menu", PROGRESS_PICTURE},
         {"menu,settings", MENU_PICTURE}, {"settings,menu", SETTINGS_PICTURE},
+        {"progress,practice", PROGRESS_PICTURE}, {"practice,back", PRACTICE_PICTURE},
+        {"practice,toggle", PRACTICE_PICTURE},
     };
     for (const Button& button : buttons)
     {

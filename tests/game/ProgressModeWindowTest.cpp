@@ -130,7 +130,7 @@ TEST_F(ProgressModeTest, TheLastGamesBarsAndWrongClickMarksStandWhereTheyShould)
     }
 }
 
-TEST_F(ProgressModeTest, TheMenuButtonLeadsBackAndOtherClicksStay)
+TEST_F(ProgressModeTest, TheMenuButtonLeadsBackThePracticeButtonToTheDrillAndOtherClicksStay)
 {
     mode.Activate(&window);
     struct Case
@@ -146,6 +146,11 @@ TEST_F(ProgressModeTest, TheMenuButtonLeadsBackAndOtherClicksStay)
         {{288, 122}, sf::Mouse::Left, MODE_PROGRESS},
         {ON_MENU_BUTTON, sf::Mouse::Right, MODE_PROGRESS},
         {AWAY, sf::Mouse::Left, MODE_PROGRESS},
+        {{745, 78}, sf::Mouse::Left, MODE_PRACTICE},
+        {{620, 38}, sf::Mouse::Left, MODE_PRACTICE},  // its top-left corner
+        {{870, 118}, sf::Mouse::Left, MODE_PRACTICE}, // its bottom-right corner
+        {{871, 118}, sf::Mouse::Left, MODE_PROGRESS},
+        {{745, 78}, sf::Mouse::Right, MODE_PROGRESS},
     };
     for (const Case& c : cases)
     {
