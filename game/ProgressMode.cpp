@@ -5,6 +5,7 @@
 #include "platform/ProgramWindow.hpp"
 #include "ui/Hover.hpp"
 #include "ui/Layout.hpp"
+#include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
 
@@ -102,8 +103,7 @@ void CProgressMode::Activate(sf::RenderWindow* window)
 {
     if (window == nullptr)
         return;
-    window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
-    PlaceWindow(*window);
+    OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
 
     // Without its picture the screen shows its charts on an empty window rather than stopping the program.
     LoadPngResource(m_services.resources, m_texBackground, PROGRESS_PICTURE);
@@ -264,7 +264,7 @@ int CProgressMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     if (event->type != sf::Event::MouseButtonReleased || event->mouseButton.button != sf::Mouse::Left)
         return MODE_PROGRESS;
     // Where the pointer is now, not where the event says it was.
-    return Contains(MENU_BUTTON, sf::Mouse::getPosition(*window)) ? MODE_MENU : MODE_PROGRESS;
+    return Contains(MENU_BUTTON, PointerPosition(*window)) ? MODE_MENU : MODE_PROGRESS;
 }
 
 void CProgressMode::DrawBackground(sf::RenderWindow* window)
@@ -274,7 +274,7 @@ void CProgressMode::DrawBackground(sf::RenderWindow* window)
 
 void CProgressMode::Draw(sf::RenderWindow* window)
 {
-    const bool overMenu = Contains(MENU_BUTTON, sf::Mouse::getPosition(*window));
+    const bool overMenu = Contains(MENU_BUTTON, PointerPosition(*window));
     window->draw(overMenu ? m_sprMenuHover : m_sprMenu);
     for (const sf::RectangleShape& box : m_shpBoxes)
         window->draw(box);

@@ -189,7 +189,7 @@ protected:
         g_log_set_default_handler(&GtkNameDialogTest::OnLog, nullptr);
         ASSERT_TRUE(StartGtk());
         // Where the program puts its game window: on the screen, whatever the screen's size.
-        PlaceWindow(window);
+        OpenProgramWindow(window, sf::VideoMode(900, 800), "owner", sf::Style::Titlebar);
         WaitUntilViewable(window.getSystemHandle());
         window.clear(sf::Color(30, 120, 200));
         window.display();
@@ -222,7 +222,7 @@ protected:
     }
 
     bool sawABox = false;
-    sf::RenderWindow window{sf::VideoMode(900, 800), "owner", sf::Style::Titlebar};
+    sf::RenderWindow window;
     CGameWindowInput gameWindow{window};
     CSystemMessageBoxes boxes{&gameWindow};
     CSystemNameDialog runner{&gameWindow};
