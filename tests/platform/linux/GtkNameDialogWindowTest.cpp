@@ -278,6 +278,28 @@ TEST_F(GtkNameDialogTest, TheDialogIsTitledTransientForTheGameCentredOnItAndShow
     EXPECT_TRUE(okIsDefault);
 }
 
+TEST_F(GtkNameDialogTest, TheGameTheDialogAndItsWarningAreOfOneWindowClassAndShowTheProgramsIcon)
+{
+    std::vector<std::string> classes = {WindowClassOf(window.getSystemHandle())};
+    std::vector<sf::Vector2u> icons = {DesktopIconSize(window.getSystemHandle())};
+    const auto note = [&](GtkWidget* shown) {
+        classes.push_back(WindowClassOf(XidOf(shown)));
+        icons.push_back(DesktopIconSize(XidOf(shown)));
+    };
+    Run({OnDialog([&](const Shown& on) {
+             note(on.dialog);
+             PressKey(on.dialog, XK_Return);
+         }),
+         OnBox([&](const Shown& on) {
+             note(on.box);
+             PressKey(on.box, XK_Return);
+         }),
+         OnDialog([](const Shown& on) { PressKey(on.dialog, XK_Escape); })});
+
+    EXPECT_EQ(classes, std::vector<std::string>(3, "kutermik/Kutermik"));
+    EXPECT_EQ(icons, std::vector<sf::Vector2u>(3, sf::Vector2u(64, 64)));
+}
+
 TEST_F(GtkNameDialogTest, ARefusedNameWarnsInABoxOwnedByTheDialogWhichStaysOpenWithItsTextAndFocus)
 {
     struct Warning

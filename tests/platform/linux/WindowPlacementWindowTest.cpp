@@ -17,6 +17,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <chrono>
@@ -54,6 +55,19 @@ std::vector<long> Longs(Display* display, Window window, const char* name)
     std::vector<long> values(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
     XFree(data);
     return values;
+}
+
+// The window's class, instance and class: "kutermik/Kutermik".
+std::string ClassOf(Display* display, Window window)
+{
+    XClassHint hint = {};
+    if (!XGetClassHint(display, window, &hint))
+        return "";
+    const std::string names =
+        std::string(hint.res_name ? hint.res_name : "") + "/" + (hint.res_class ? hint.res_class : "");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return names;
 }
 
 bool WindowManagerRuns(Display* display)
@@ -323,18 +337,23 @@ TEST_F(WindowPlacementTest, EveryWindowIsShownWhereItStaysFromItsFirstFrame)
     CShownWindowsWatch watch(nullptr);
 
     // The start window, then each screen's window in place of the last, as a run opens them.
+    std::vector<std::string> classes;
     OpenProgramWindow(window, sf::VideoMode(850, 650, 32), "start", sf::Style::Default);
     watch.Look(window.getSystemHandle());
+    classes.push_back(ClassOf(display.get(), window.getSystemHandle()));
     for (CGameMode* mode : std::vector<CGameMode*>{&menu, &game, &menu, &recordsScreen, &menu, &progressScreen})
     {
         mode->Activate(&window);
         ASSERT_TRUE(window.isOpen());
         watch.Look(window.getSystemHandle());
+        classes.push_back(ClassOf(display.get(), window.getSystemHandle()));
         mode->Deactivate();
     }
 
     EXPECT_EQ(watch.shown, 7);
     EXPECT_EQ(watch.moves, std::vector<std::string>{});
+    // Docks group the windows by one class, the one the desktop entry names.
+    EXPECT_EQ(classes, std::vector<std::string>(7, "kutermik/Kutermik"));
 }
 
 TEST_F(WindowPlacementTest, TheNextWindowOpensCentredWhereThePlayerLeftTheLastOne)
