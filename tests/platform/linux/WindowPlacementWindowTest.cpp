@@ -469,6 +469,7 @@ private:
 
 // On a laptop's screen the game's and the records' windows do not fit at their own size: drawn smaller,
 // they are played by clicking where their buttons and tokens are drawn, from the menu to the table and out.
+// Run with GDK_SCALE=2 (a 4K desktop at 200 %), each window is twice its size where that fits.
 TEST(WindowFitTest, AWholeGameIsPlayedByTheDrawnPlacesOnWhateverScreenItRuns)
 {
     XDisplay display = OpenDisplay();
@@ -504,17 +505,21 @@ TEST(WindowFitTest, AWholeGameIsPlayedByTheDrawnPlacesOnWhateverScreenItRuns)
     EXPECT_EQ(stored, (RecordsTable{{150, u"Тестер"}, {90, u"Аня"}}));
     EXPECT_TRUE(boxes.beeps.empty());
     EXPECT_EQ(player.outside, std::vector<std::string>{});
-    // The menu, the game, the records, the menu: each window as large as fits, its own size where it does.
+    // The menu, the game, the records, the menu: each window at the desktop's scale where that fits, else
+    // as large as fits.
+    const char* gdkScale = std::getenv("GDK_SCALE");
+    const unsigned scale = gdkScale != nullptr ? static_cast<unsigned>(std::atoi(gdkScale)) : 1;
     const Rect area = WorkArea(display.get());
     ASSERT_EQ(player.seen.size(), 4u);
     const sf::Vector2u own[] = {{850, 650}, {900, 800}, {800, 933}, {850, 650}};
     for (std::size_t i = 0; i < 4; ++i)
     {
         SCOPED_TRACE(i);
-        if (static_cast<int>(own[i].y) + player.seen[i].frameHeight <= area.height)
-            EXPECT_EQ(player.seen[i].size, own[i]);
+        const sf::Vector2u scaled = own[i] * scale;
+        if (static_cast<int>(scaled.y) + player.seen[i].frameHeight <= area.height)
+            EXPECT_EQ(player.seen[i].size, scaled);
         else
-            EXPECT_LT(player.seen[i].size.y, own[i].y);
+            EXPECT_LT(player.seen[i].size.y, scaled.y);
     }
 }
 }
