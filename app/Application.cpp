@@ -39,8 +39,8 @@ int RunApplication(CEventSource& events, CClock& clock)
     finalCursor.loadFromSystem(sf::Cursor::Arrow);
 
     // Declaration order gives the destruction order: the screens, the services, then the window.
-    sf::RenderWindow window(START_WINDOW_SIZE, ToSfString(START_WINDOW_TITLE), sf::Style::Default);
-    PlaceWindow(window);
+    sf::RenderWindow window;
+    OpenProgramWindow(window, START_WINDOW_SIZE, ToSfString(START_WINDOW_TITLE), sf::Style::Default);
 
     // The system's boxes and name dialog hold the game window's input back while they are up.
     CGameWindowInput gameWindow(window);

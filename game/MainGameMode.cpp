@@ -15,8 +15,6 @@
 #include "ui/Settings.hpp"
 #include "ui/Titles.hpp"
 
-#include <SFML/Window/Mouse.hpp>
-
 namespace
 {
 const sf::VideoMode WINDOW_SIZE(900, 800, 32);
@@ -64,7 +62,7 @@ sf::Vector2f TopLeft(const PixelRect& rect)
 // Clicks and hover use where the pointer is now, not where an event says it was.
 sf::Vector2i Pointer(const sf::RenderWindow& window)
 {
-    return sf::Mouse::getPosition(window);
+    return PointerPosition(window);
 }
 
 const Token* TokenAt(sf::Vector2i point)
@@ -93,8 +91,7 @@ void ShowLoadError(CMessageBoxes& boxes, const sf::RenderWindow& window, const c
 
 void CMainGameMode::Activate(sf::RenderWindow* window)
 {
-    window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
-    PlaceWindow(*window);
+    OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
 
     if (!LoadBackground(m_services.resources, m_texBackground, m_sprBackground, GAME_PICTURE))
         ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки фона.", u"Ошибка 6075");

@@ -13,7 +13,6 @@
 #include "ui/Titles.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
-#include <SFML/Window/Mouse.hpp>
 
 #include <algorithm>
 
@@ -109,7 +108,7 @@ sf::Vector2f TopLeft(const PixelRect& rect)
 // Clicks and hover use where the pointer is now, not where an event says it was.
 sf::Vector2i Pointer(const sf::RenderWindow& window)
 {
-    return sf::Mouse::getPosition(window);
+    return PointerPosition(window);
 }
 
 const Token* TokenAt(sf::Vector2i point)
@@ -189,8 +188,7 @@ void CPracticeMode::Activate(sf::RenderWindow* window)
 {
     if (window == nullptr)
         return;
-    window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
-    PlaceWindow(*window);
+    OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
 
     // Without its pictures the drill still runs on what could be loaded rather than stopping the program.
     LoadBackground(m_services.resources, m_texBackground, m_sprBackground, PRACTICE_PICTURE);

@@ -6,6 +6,7 @@
 #include "ui/Hover.hpp"
 #include "ui/Layout.hpp"
 #include "ui/Settings.hpp"
+#include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
 
@@ -104,8 +105,7 @@ void CProgressMode::Activate(sf::RenderWindow* window)
 {
     if (window == nullptr)
         return;
-    window->create(WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
-    PlaceWindow(*window);
+    OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
 
     // Without its picture the screen shows its charts on an empty window rather than stopping the program.
     LoadPngResource(m_services.resources, m_texBackground, PROGRESS_PICTURE);
@@ -269,7 +269,7 @@ int CProgressMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     if (event->type != sf::Event::MouseButtonReleased || event->mouseButton.button != sf::Mouse::Left)
         return MODE_PROGRESS;
     // Where the pointer is now, not where the event says it was.
-    const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+    const sf::Vector2i pointer = PointerPosition(*window);
     if (Contains(PRACTICE_BUTTON, pointer))
         return MODE_PRACTICE;
     return Contains(MENU_BUTTON, pointer) ? MODE_MENU : MODE_PROGRESS;
@@ -282,7 +282,7 @@ void CProgressMode::DrawBackground(sf::RenderWindow* window)
 
 void CProgressMode::Draw(sf::RenderWindow* window)
 {
-    const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+    const sf::Vector2i pointer = PointerPosition(*window);
     const bool overMenu = Contains(MENU_BUTTON, pointer);
     const bool overPractice = Contains(PRACTICE_BUTTON, pointer);
     window->draw(overMenu ? m_sprMenuHover : m_sprMenu);

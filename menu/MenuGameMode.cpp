@@ -8,8 +8,6 @@
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
 
-#include <SFML/Window/Mouse.hpp>
-
 namespace
 {
 const sf::VideoMode MENU_WINDOW_SIZE(850, 650, 32);
@@ -33,8 +31,7 @@ const char16_t ABOUT_TEXT[] = u" Кутерьмик, версия 1.0.\n"
 
 void CMenuGameMode::Activate(sf::RenderWindow* window)
 {
-    window->create(MENU_WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar | sf::Style::Close);
-    PlaceWindow(*window);
+    OpenProgramWindow(*window, MENU_WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar | sf::Style::Close);
 
     // Without its picture the menu shows an empty window rather than stopping the program.
     LoadBackground(m_services.resources, m_texBackground, m_sprBackground, MENU_PICTURE);
@@ -56,7 +53,7 @@ int CMenuGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
         return MODE_MENU;
 
     // Where the pointer is now, not where the event says it was.
-    const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+    const sf::Vector2i pointer = PointerPosition(*window);
     if (Contains(EXIT_AREA, pointer))
         return MODE_QUIT;
     if (Contains(PLAY_AREA, pointer))
@@ -79,7 +76,7 @@ void CMenuGameMode::DrawBackground(sf::RenderWindow* window)
 
 void CMenuGameMode::Draw(sf::RenderWindow* window)
 {
-    const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+    const sf::Vector2i pointer = PointerPosition(*window);
     const bool overPlay = DrawButton(*window, m_sprPlay, m_sprPlayHover, PLAY_AREA, pointer);
     const bool overRecords = DrawButton(*window, m_sprRecords, m_sprRecordsHover, RECORDS_AREA, pointer);
     const bool overExit = DrawButton(*window, m_sprExit, m_sprExitHover, EXIT_AREA, pointer);

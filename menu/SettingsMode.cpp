@@ -8,7 +8,6 @@
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
 
-#include <SFML/Window/Mouse.hpp>
 
 namespace
 {
@@ -59,8 +58,7 @@ void CSettingsMode::Activate(sf::RenderWindow* window)
 {
     if (window == nullptr)
         return;
-    window->create(WINDOW_SIZE, ToSfString(SETTINGS_WINDOW_TITLE), sf::Style::Titlebar);
-    PlaceWindow(*window);
+    OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(SETTINGS_WINDOW_TITLE), sf::Style::Titlebar);
 
     // Without its pictures the screen still offers its choices on an empty window.
     LoadBackground(m_services.resources, m_texBackground, m_sprBackground, SETTINGS_PICTURE);
@@ -107,7 +105,7 @@ int CSettingsMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
         return MODE_NONE;
     if (!IsLeftRelease(event))
         return MODE_SETTINGS;
-    const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+    const sf::Vector2i pointer = PointerPosition(*window);
     if (Contains(MENU_BUTTON, pointer))
         return MODE_MENU;
     for (const ChoiceText& choice : CHOICES)
@@ -141,7 +139,7 @@ void CSettingsMode::DrawBackground(sf::RenderWindow* window)
 
 void CSettingsMode::Draw(sf::RenderWindow* window)
 {
-    const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+    const sf::Vector2i pointer = PointerPosition(*window);
     bool overButton = DrawButton(*window, m_sprMenu, m_sprMenuHover, MENU_BUTTON, pointer);
     for (std::size_t i = 0; i < m_choices.size(); ++i)
     {

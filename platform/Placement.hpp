@@ -24,3 +24,11 @@ ScreenPoint CentredOrigin(int width, int height, const ScreenRect& reference, co
 
 // The area both rectangles cover; empty (zero width or height) when they do not meet.
 ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b);
+
+// The scale a screen of width × height is drawn at: the desktop's own scale where the window fits the room
+// (the work area less the window manager's frame), else the largest multiple of 5 % that fits, 5 % at
+// least. An unknown (empty) room is taken to fit.
+float FittingScale(int width, int height, float desktopScale, int roomWidth, int roomHeight);
+
+// A length at a scale, in whole pixels, never less than one.
+int ScaledLength(int length, float scale);

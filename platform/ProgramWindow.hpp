@@ -1,12 +1,15 @@
 #pragma once
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/VideoMode.hpp>
 
 // What every newly created window of the program needs from the desktop.
 
-// Centres the window, its frame included, on the work area (the screen less panels and task bars) of the
-// monitor that holds most of it; a window taller or wider than the work area starts at its top or left edge.
-void PlaceWindow(sf::RenderWindow& window);
+// Opens the window for a screen drawn in size.width × size.height, in place of the one it shows: created
+// where it stays, centred on the window it replaces (on the work area for the first one) and kept inside the
+// work area, with the program's class and icon. It is drawn at the desktop's scale, or smaller where that
+// does not fit the work area; its view keeps the screen's own coordinates whatever its size in pixels.
+void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, const sf::String& title, sf::Uint32 style);
 
 // Gives the window the program's icon in its title bar and the task bar.
 void ShowProgramIcon(sf::RenderWindow& window);

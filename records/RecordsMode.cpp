@@ -61,8 +61,7 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
         return;
 
     window->setVisible(false);
-    window->create(WINDOW_SIZE, ToSfString(RECORDS_WINDOW_TITLE), sf::Style::Titlebar);
-    PlaceWindow(*window);
+    OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(RECORDS_WINDOW_TITLE), sf::Style::Titlebar);
     LoadBackground(m_services.resources, m_texBackground, m_sprBackground, RECORDS_PICTURE);
     LoadPngResource(m_services.resources, m_texTrophies, TROPHIES_PICTURE);
     m_texTrophies.setSmooth(true);
@@ -114,7 +113,7 @@ int CRecordsMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
         return MODE_NONE;
     if (!IsLeftRelease(event))
         return MODE_RECORDS;
-    return Contains(MENU_BUTTON, sf::Mouse::getPosition(*window)) ? MODE_MENU : MODE_RECORDS;
+    return Contains(MENU_BUTTON, PointerPosition(*window)) ? MODE_MENU : MODE_RECORDS;
 }
 
 void CRecordsMode::DrawBackground(sf::RenderWindow* window)
@@ -124,7 +123,7 @@ void CRecordsMode::DrawBackground(sf::RenderWindow* window)
 
 void CRecordsMode::Draw(sf::RenderWindow* window)
 {
-    const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+    const sf::Vector2i pointer = PointerPosition(*window);
     const bool overMenu = DrawButton(*window, m_sprMenu, m_sprMenuHover, MENU_BUTTON, pointer);
     DrawFollowingTrophy(window, pointer);
     ShowPointerCursor(*window, overMenu, m_cursorHand, m_cursorArrow);

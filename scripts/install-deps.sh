@@ -5,6 +5,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libsfml-dev libgtk-3-dev libglib2.0-dev-bin libcanberra-gtk3-dev libx11-dev libxrandr-dev
+          libgl-dev
           sound-theme-freedesktop)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev xvfb xauth xdotool x11-utils x11-xkb-utils openbox imagemagick clang libclang-rt-14-dev

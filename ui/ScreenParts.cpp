@@ -1,5 +1,9 @@
 #include "ui/ScreenParts.hpp"
 
+#include <SFML/Window/Mouse.hpp>
+
+#include <cmath>
+
 bool LoadBackground(CResourceSource& source, sf::Texture& texture, sf::Sprite& sprite, std::uint16_t number)
 {
     const bool loaded = LoadPngResource(source, texture, number);
@@ -14,6 +18,13 @@ bool DrawButton(sf::RenderTarget& target, const sf::Sprite& plain, const sf::Spr
     const bool over = Contains(area, pointer);
     target.draw(over ? hover : plain);
     return over;
+}
+
+sf::Vector2i PointerPosition(const sf::RenderWindow& window)
+{
+    // Rounded, not cut: at full size the view maps each pixel to itself only up to float error.
+    const sf::Vector2f at = window.mapPixelToCoords(sf::Mouse::getPosition(window));
+    return sf::Vector2i(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
 }
 
 void LoadPointerCursors(sf::Cursor& hand, sf::Cursor& arrow)

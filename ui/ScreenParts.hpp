@@ -23,6 +23,9 @@ bool LoadBackground(CResourceSource& source, sf::Texture& texture, sf::Sprite& s
 bool DrawButton(sf::RenderTarget& target, const sf::Sprite& plain, const sf::Sprite& hover, const PixelRect& area,
                 sf::Vector2i pointer);
 
+// Where the pointer is now, in the screen's own coordinates, however large its window is drawn.
+sf::Vector2i PointerPosition(const sf::RenderWindow& window);
+
 // Loads the system's hand and arrow cursors.
 void LoadPointerCursors(sf::Cursor& hand, sf::Cursor& arrow);
 

@@ -1,5 +1,8 @@
 #include "platform/linux/GtkSession.hpp"
 
+#include "platform/ResourceData.hpp"
+#include "platform/ResourceIds.hpp"
+
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
@@ -15,6 +18,28 @@ enum class GtkState
 };
 
 GtkState g_state = GtkState::NotTried;
+
+// Every GTK window after this one shows the program's icon, as the game windows do.
+void ShowProgramIconOnGtkWindows()
+{
+    const void* data = nullptr;
+    std::size_t size = 0;
+    // The icon is linked in beside the catalogue, under the number of the Windows icon group.
+    if (!FindResourceData(u"ICON", IDI_KUTERMIK, data, size))
+        return;
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    if (gdk_pixbuf_loader_write(loader, static_cast<const guchar*>(data), size, nullptr) &&
+        gdk_pixbuf_loader_close(loader, nullptr))
+    {
+        if (GdkPixbuf* icon = gdk_pixbuf_loader_get_pixbuf(loader))
+            gtk_window_set_default_icon(icon);
+    }
+    else
+    {
+        gdk_pixbuf_loader_close(loader, nullptr);
+    }
+    g_object_unref(loader);
+}
 }
 
 bool StartGtk()
@@ -23,7 +48,12 @@ bool StartGtk()
     {
         // Boxes must be transient for the SFML window, and only the X11 backend can refer to it.
         gdk_set_allowed_backends("x11");
+        // One class for every window of the program, the game's own included: docks group them by it.
+        g_set_prgname("kutermik");
+        gdk_set_program_class("Kutermik");
         g_state = gtk_init_check(nullptr, nullptr) ? GtkState::Started : GtkState::Failed;
+        if (g_state == GtkState::Started)
+            ShowProgramIconOnGtkWindows();
         // GTK takes on the user's locale; numbers must go on being written the C way.
         std::setlocale(LC_NUMERIC, "C");
     }

@@ -2,6 +2,7 @@
 
 #include "platform/GameWindowInput.hpp"
 #include "platform/linux/GtkSession.hpp"
+#include "platform/linux/WindowManagerRequests.hpp"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
@@ -78,6 +79,7 @@ gboolean CModalInput::OnTick(gpointer modalInput)
 
 void CModalInput::Drain()
 {
+    PassOnWindowManagerRequests();
     sf::Event event;
     while (m_window->isOpen() && m_window->pollEvent(event))
     {
@@ -91,6 +93,10 @@ void CModalInput::Repaint()
     // With no frame captured (the window is not on screen) an undefined back buffer must not be shown.
     if (m_texFrame.getSize().x == 0 || !m_window->isOpen() || !m_window->setActive(true))
         return;
+    // The frame was captured in the window's own pixels, whatever view the screen draws through.
+    const sf::View screenView = m_window->getView();
+    m_window->setView(m_window->getDefaultView());
     m_window->draw(m_sprFrame, sf::RenderStates(sf::BlendNone));
+    m_window->setView(screenView);
     m_window->display();
 }

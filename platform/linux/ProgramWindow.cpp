@@ -1,33 +1,58 @@
 #include "platform/ProgramWindow.hpp"
 
-#include "platform/ResourceIds.hpp"
 #include "platform/Placement.hpp"
 #include "platform/ResourceData.hpp"
+#include "platform/ResourceIds.hpp"
+#include "platform/linux/WindowManagerRequests.hpp"
 #include "platform/linux/XDesktop.hpp"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/View.hpp>
 
-void PlaceWindow(sf::RenderWindow& window)
+#include <GL/glx.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+// SFML 2.5 maps a window it creates itself at a place of its own choosing inside create(), so a window
+// moved afterwards is seen jumping: the program creates each native window where it stays, with its
+// class, title, icon and hints, and hands it to SFML before it is ever shown.
+namespace
 {
-    if (!window.isOpen())
-        return;
-    CXDesktop desktop;
-    if (!desktop.IsOpen())
-        return;
-    const sf::WindowHandle handle = window.getSystemHandle();
-    const FrameExtents frame = desktop.FrameExtentsOf(handle);
-    const int width = static_cast<int>(window.getSize().x) + frame.left + frame.right;
-    const int height = static_cast<int>(window.getSize().y) + frame.top + frame.bottom;
-    const ScreenRect area = desktop.WorkAreaFor(desktop.FrameOf(handle));
-    const ScreenPoint at = CentredOrigin(width, height, area, area);
-    // A window manager puts the frame's top-left corner where the window asks to be (north-west gravity);
-    // without one there is no frame and the window itself goes there.
-    window.setPosition(sf::Vector2i(at.x, at.y));
+const char WINDOW_INSTANCE[] = "kutermik";
+const char WINDOW_CLASS[] = "Kutermik";
+
+// The connection the program's native windows belong to: kept for the whole run, since the X server
+// destroys a connection's windows when it closes.
+CXDesktop& Desktop()
+{
+    static CXDesktop desktop;
+    return desktop;
 }
 
-void ShowProgramIcon(sf::RenderWindow& window)
+struct NativeWindow
 {
-    // Decoded once: every screen re-creates the window, and each new window needs the icon again.
+    Window handle = 0;
+    Colormap colormap = 0;
+    FrameExtents frame;
+};
+
+// The native window each SFML window shows now. SFML leaves a window it was handed alone when it closes
+// it, so the program destroys it once the next one has taken its place.
+std::map<const sf::RenderWindow*, NativeWindow>& NativeWindows()
+{
+    static std::map<const sf::RenderWindow*, NativeWindow> windows;
+    return windows;
+}
+
+const sf::Image& ProgramIcon()
+{
+    // Decoded once: every screen opens a new window, and each new window needs the icon again.
     static const sf::Image icon = [] {
         sf::Image image;
         const void* data = nullptr;
@@ -37,6 +62,232 @@ void ShowProgramIcon(sf::RenderWindow& window)
             image.loadFromMemory(data, size);
         return image;
     }();
+    return icon;
+}
+
+// The visual SFML itself would choose for a window of a 32-bit mode and default context settings, so
+// that the pictures come out as from a window SFML made: double-buffered, the colour bits nearest 32
+// (fewer counting far worse than more), then the fewest depth, stencil and sample bits.
+bool ChooseVisual(Display* display, XVisualInfo& chosen)
+{
+    int count = 0;
+    XVisualInfo* visuals = XGetVisualInfo(display, VisualNoMask, nullptr, &count);
+    if (visuals == nullptr)
+        return false;
+    long bestScore = -1;
+    for (int i = 0; i < count; ++i)
+    {
+        int doubleBuffer = 0;
+        if (glXGetConfig(display, &visuals[i], GLX_DOUBLEBUFFER, &doubleBuffer) != 0 || !doubleBuffer)
+            continue;
+        int red = 0, green = 0, blue = 0, alpha = 0, depth = 0, stencil = 0, samples = 0;
+        glXGetConfig(display, &visuals[i], GLX_RED_SIZE, &red);
+        glXGetConfig(display, &visuals[i], GLX_GREEN_SIZE, &green);
+        glXGetConfig(display, &visuals[i], GLX_BLUE_SIZE, &blue);
+        glXGetConfig(display, &visuals[i], GLX_ALPHA_SIZE, &alpha);
+        glXGetConfig(display, &visuals[i], GLX_DEPTH_SIZE, &depth);
+        glXGetConfig(display, &visuals[i], GLX_STENCIL_SIZE, &stencil);
+        int sampleBuffers = 0;
+        if (glXGetConfig(display, &visuals[i], GLX_SAMPLE_BUFFERS, &sampleBuffers) == 0 && sampleBuffers)
+            glXGetConfig(display, &visuals[i], GLX_SAMPLES, &samples);
+        const long colourShort = 32 - (red + green + blue + alpha);
+        const long score = (colourShort > 0 ? colourShort * 100000 : -colourShort) + depth + stencil + samples;
+        if (bestScore < 0 || score < bestScore)
+        {
+            bestScore = score;
+            chosen = visuals[i];
+        }
+    }
+    XFree(visuals);
+    return bestScore >= 0;
+}
+
+Atom AtomNamed(Display* display, const char* name)
+{
+    return XInternAtom(display, name, False);
+}
+
+void SetTitle(Display* display, Window window, const sf::String& title)
+{
+    const std::basic_string<sf::Uint8> utf8 = title.toUtf8();
+    const Atom utf8String = AtomNamed(display, "UTF8_STRING");
+    XChangeProperty(display, window, AtomNamed(display, "_NET_WM_NAME"), utf8String, 8, PropModeReplace, utf8.data(),
+                    static_cast<int>(utf8.size()));
+    XChangeProperty(display, window, AtomNamed(display, "_NET_WM_ICON_NAME"), utf8String, 8, PropModeReplace,
+                    utf8.data(), static_cast<int>(utf8.size()));
+    const std::string text(utf8.begin(), utf8.end());
+    Xutf8SetWMProperties(display, window, text.c_str(), text.c_str(), nullptr, 0, nullptr, nullptr, nullptr);
+}
+
+// Which frame parts and operations the window manager offers, as SFML asks for them by style.
+void SetDecorations(Display* display, Window window, sf::Uint32 style)
+{
+    enum : unsigned long
+    {
+        HINTS_FUNCTIONS = 1 << 0,
+        HINTS_DECORATIONS = 1 << 1,
+        DECOR_BORDER = 1 << 1,
+        DECOR_RESIZEH = 1 << 2,
+        DECOR_TITLE = 1 << 3,
+        DECOR_MENU = 1 << 4,
+        DECOR_MINIMIZE = 1 << 5,
+        DECOR_MAXIMIZE = 1 << 6,
+        FUNC_RESIZE = 1 << 1,
+        FUNC_MOVE = 1 << 2,
+        FUNC_MINIMIZE = 1 << 3,
+        FUNC_MAXIMIZE = 1 << 4,
+        FUNC_CLOSE = 1 << 5,
+    };
+    // flags, functions, decorations, input mode, status
+    unsigned long hints[5] = {HINTS_FUNCTIONS | HINTS_DECORATIONS, 0, 0, 0, 0};
+    if (style & sf::Style::Titlebar)
+    {
+        hints[1] |= FUNC_MOVE | FUNC_MINIMIZE;
+        hints[2] |= DECOR_BORDER | DECOR_TITLE | DECOR_MINIMIZE | DECOR_MENU;
+    }
+    if (style & sf::Style::Resize)
+    {
+        hints[1] |= FUNC_MAXIMIZE | FUNC_RESIZE;
+        hints[2] |= DECOR_MAXIMIZE | DECOR_RESIZEH;
+    }
+    if (style & sf::Style::Close)
+        hints[1] |= FUNC_CLOSE;
+    const Atom motif = AtomNamed(display, "_MOTIF_WM_HINTS");
+    XChangeProperty(display, window, motif, motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(hints), 5);
+}
+
+void SetHints(Display* display, Window window, const ScreenPoint& at, int width, int height, sf::Uint32 style)
+{
+    XSizeHints* size = XAllocSizeHints();
+    // The position is the program's own: a window manager puts the frame's top-left corner there.
+    size->flags = USPosition | PPosition | PSize | PWinGravity;
+    size->x = at.x;
+    size->y = at.y;
+    size->width = width;
+    size->height = height;
+    size->win_gravity = NorthWestGravity;
+    if (!(style & sf::Style::Resize))
+    {
+        size->flags |= PMinSize | PMaxSize;
+        size->min_width = size->max_width = width;
+        size->min_height = size->max_height = height;
+    }
+    XSetWMNormalHints(display, window, size);
+    XFree(size);
+
+    XWMHints* wm = XAllocWMHints();
+    wm->flags = StateHint | InputHint;
+    wm->initial_state = NormalState;
+    wm->input = True;
+    XSetWMHints(display, window, wm);
+    XFree(wm);
+
+    XClassHint* classHint = XAllocClassHint();
+    std::string instance = WINDOW_INSTANCE;
+    std::string windowClass = WINDOW_CLASS;
+    classHint->res_name = &instance[0];
+    classHint->res_class = &windowClass[0];
+    XSetClassHint(display, window, classHint);
+    XFree(classHint);
+}
+
+void SetIcon(Display* display, Window window, const sf::Image& icon)
+{
+    if (icon.getSize().x == 0)
+        return;
+    // Width, height, then each pixel as ARGB in a long, as the desktop reads it.
+    std::vector<unsigned long> values = {icon.getSize().x, icon.getSize().y};
+    const sf::Uint8* pixel = icon.getPixelsPtr();
+    for (std::size_t i = 0; i < std::size_t{icon.getSize().x} * icon.getSize().y; ++i, pixel += 4)
+        values.push_back(static_cast<unsigned long>(pixel[3]) << 24 | static_cast<unsigned long>(pixel[0]) << 16 |
+                         static_cast<unsigned long>(pixel[1]) << 8 | pixel[2]);
+    XChangeProperty(display, window, AtomNamed(display, "_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(values.data()), static_cast<int>(values.size()));
+}
+}
+
+void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, const sf::String& title, sf::Uint32 style)
+{
+    CXDesktop& desktop = Desktop();
+    Display* display = desktop.Connection();
+    XVisualInfo visual = {};
+    if (display == nullptr || !ChooseVisual(display, visual))
+    {
+        // Without a desktop of its own to ask, the window is SFML's, wherever SFML puts it.
+        window.create(size, title, style);
+        return;
+    }
+
+    // The next window goes where the player left the last one.
+    NativeWindow& current = NativeWindows()[&window];
+    const bool replacing = window.isOpen() && window.getSystemHandle() == current.handle;
+    const ScreenRect reference = replacing ? desktop.FrameLeftBy(current.handle, current.frame)
+                                           : desktop.WorkAreaFor(ScreenRect());
+    const ScreenRect area = desktop.WorkAreaFor(reference);
+
+    NativeWindow made;
+    made.colormap = XCreateColormap(display, DefaultRootWindow(display), visual.visual, AllocNone);
+    XSetWindowAttributes attributes = {};
+    attributes.colormap = made.colormap;
+    attributes.border_pixel = 0;
+    const int specifiedWidth = static_cast<int>(size.width);
+    const int specifiedHeight = static_cast<int>(size.height);
+    made.handle = XCreateWindow(display, DefaultRootWindow(display), area.left, area.top,
+                                static_cast<unsigned>(specifiedWidth), static_cast<unsigned>(specifiedHeight), 0,
+                                visual.depth, InputOutput, visual.visual, CWColormap | CWBorderPixel, &attributes);
+
+    SetTitle(display, made.handle, title);
+    SetDecorations(display, made.handle, style);
+
+    // The frame is known before the window is shown, so that the window and its frame fit together.
+    made.frame = desktop.RequestFrameExtents(made.handle);
+    const int frameWidth = made.frame.left + made.frame.right;
+    const int frameHeight = made.frame.top + made.frame.bottom;
+    const float scale = FittingScale(specifiedWidth, specifiedHeight, desktop.Scale(), area.width - frameWidth,
+                                     area.height - frameHeight);
+    const int width = ScaledLength(specifiedWidth, scale);
+    const int height = ScaledLength(specifiedHeight, scale);
+    const ScreenPoint at = CentredOrigin(width + frameWidth, height + frameHeight, reference, area);
+    XMoveResizeWindow(display, made.handle, at.x, at.y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+
+    SetHints(display, made.handle, at, width, height, style);
+    SetIcon(display, made.handle, ProgramIcon());
+    XSync(display, False);
+
+    window.create(made.handle);
+    if (scale != 1.f)
+        window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(specifiedWidth),
+                                              static_cast<float>(specifiedHeight))));
+
+    if (current.handle != 0)
+    {
+        XDestroyWindow(display, current.handle);
+        XFreeColormap(display, current.colormap);
+    }
+    current = made;
+    XFlush(display);
+}
+
+void PassOnWindowManagerRequests()
+{
+    Display* display = Desktop().Connection();
+    if (display == nullptr || XPending(display) == 0)
+        return;
+    const Atom protocols = AtomNamed(display, "WM_PROTOCOLS");
+    while (XPending(display) > 0)
+    {
+        XEvent event;
+        XNextEvent(display, &event);
+        // Sent to the window's creator alone; SFML listens for visibility changes on every window it runs.
+        if (event.type == ClientMessage && event.xclient.message_type == protocols)
+            XSendEvent(display, event.xclient.window, False, VisibilityChangeMask, &event);
+    }
+    XFlush(display);
+}
+
+void ShowProgramIcon(sf::RenderWindow& window)
+{
+    const sf::Image& icon = ProgramIcon();
     if (icon.getSize().x > 0 && window.isOpen())
         window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
 }

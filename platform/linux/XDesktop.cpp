@@ -4,7 +4,11 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -78,21 +82,73 @@ bool CXDesktop::IsOpen() const
     return m_display != nullptr;
 }
 
-bool CXDesktop::SupportsFrameExtents()
+Display* CXDesktop::Connection() const
 {
-    const Atom extents = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
+    return m_display;
+}
+
+bool CXDesktop::Supports(const char* hint)
+{
+    const Atom wanted = XInternAtom(m_display, hint, False);
     for (long atom : LongsProperty(m_display, DefaultRootWindow(m_display), "_NET_SUPPORTED", XA_ATOM))
     {
-        if (static_cast<Atom>(atom) == extents)
+        if (static_cast<Atom>(atom) == wanted)
             return true;
     }
     return false;
 }
 
+FrameExtents CXDesktop::RequestFrameExtents(sf::WindowHandle window)
+{
+    if (!Supports("_NET_REQUEST_FRAME_EXTENTS"))
+        return {};
+    XEvent request = {};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(m_display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+    XFlush(m_display);
+    return FrameExtentsOf(window);
+}
+
+float CXDesktop::Scale() const
+{
+    return DesktopScaleFrom(std::getenv("GDK_SCALE"), XResourceManagerString(m_display));
+}
+
+float DesktopScaleFrom(const char* gdkScale, const char* resources)
+{
+    if (gdkScale != nullptr)
+    {
+        char* end = nullptr;
+        const long scale = std::strtol(gdkScale, &end, 10);
+        if (end != gdkScale && *end == '\0' && scale >= 1 && scale <= 16)
+            return static_cast<float>(scale);
+    }
+    const char* line = resources;
+    while (line != nullptr && *line != '\0')
+    {
+        if (std::strncmp(line, "Xft.dpi:", 8) == 0)
+        {
+            char* end = nullptr;
+            const double dpi = std::strtod(line + 8, &end);
+            // A dpi worked out from a monitor's size (101, 139) means the nearest quarter step.
+            if (end != line + 8 && dpi > 0 && dpi <= 1536)
+                return std::max(1.f, static_cast<float>(std::round(dpi / 96 * 4) / 4));
+        }
+        line = std::strchr(line, '\n');
+        if (line != nullptr)
+            ++line;
+    }
+    return 1.f;
+}
+
 FrameExtents CXDesktop::FrameExtentsOf(sf::WindowHandle window)
 {
     // A window manager that frames windows says so; it may still be framing a window just mapped.
-    const bool framed = SupportsFrameExtents();
+    const bool framed = Supports("_NET_FRAME_EXTENTS");
     const auto giveUp = std::chrono::steady_clock::now() + FRAME_WAIT;
     for (;;)
     {
@@ -106,18 +162,26 @@ FrameExtents CXDesktop::FrameExtentsOf(sf::WindowHandle window)
     }
 }
 
-ScreenRect CXDesktop::FrameOf(sf::WindowHandle window)
+ScreenRect CXDesktop::FrameLeftBy(sf::WindowHandle window, const FrameExtents& frame)
 {
     XWindowAttributes attributes = {};
     int x = 0;
     int y = 0;
     Window child = 0;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
     if (!XGetWindowAttributes(m_display, window, &attributes) ||
-        !XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child))
+        !XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child) ||
+        !XQueryTree(m_display, window, &root, &parent, &children, &count))
         return {};
-    const FrameExtents frame = FrameExtentsOf(window);
-    return {x - frame.left, y - frame.top, attributes.width + frame.left + frame.right,
-            attributes.height + frame.top + frame.bottom};
+    if (children != nullptr)
+        XFree(children);
+    const bool putBack = parent == root && attributes.map_state != IsViewable;
+    const int left = putBack ? x : x - frame.left;
+    const int top = putBack ? y : y - frame.top;
+    return {left, top, attributes.width + frame.left + frame.right, attributes.height + frame.top + frame.bottom};
 }
 
 ScreenRect CXDesktop::WorkAreaFor(const ScreenRect& rect)

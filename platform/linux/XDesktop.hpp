@@ -29,18 +29,35 @@ public:
     // Whether the X server could be reached.
     bool IsOpen() const;
 
+    // The connection itself; null when the server could not be reached.
+    Display* Connection() const;
+
+    // The frame the window manager will draw round a window not yet shown, asked of it beforehand (waited
+    // for a moment at most); all zero without a window manager that answers.
+    FrameExtents RequestFrameExtents(sf::WindowHandle window);
+
+    // The scale the desktop draws at, as GTK takes it: GDK_SCALE, else the resources' Xft.dpi over 96.
+    float Scale() const;
+
     // The frame round the window, once the window manager has framed it (waited for a moment at most).
     FrameExtents FrameExtentsOf(sf::WindowHandle window);
 
-    // The window with its frame, in screen pixels.
-    ScreenRect FrameOf(sf::WindowHandle window);
+    // Where the frame of a window the program is replacing lies, or lay if the window was just hidden: a
+    // window manager puts a hidden window back on the screen where its frame's top-left corner was, and may
+    // drop its note of the frame, so the frame is the one the window was given when it was made.
+    ScreenRect FrameLeftBy(sf::WindowHandle window, const FrameExtents& frame);
 
     // The work area of the monitor that holds most of the rectangle (the first monitor when none does):
     // the monitor less the panels the desktop reports.
     ScreenRect WorkAreaFor(const ScreenRect& rect);
 
 private:
-    bool SupportsFrameExtents();
+    bool Supports(const char* hint);
 
     Display* m_display;
 };
+
+// The desktop's scale from GDK_SCALE (a whole number from 1; null when unset) and the X resources' text
+// (which may hold "Xft.dpi:\t144"): GDK_SCALE where valid, else Xft.dpi / 96 to the nearest quarter and 1 at
+// least, else 1.
+float DesktopScaleFrom(const char* gdkScale, const char* resources);

@@ -1,34 +1,84 @@
 #include "platform/ProgramWindow.hpp"
 
-#include "platform/ResourceIds.hpp"
 #include "platform/Placement.hpp"
+#include "platform/ResourceIds.hpp"
 #include "platform/windows/WindowRects.hpp"
+
+#include <SFML/Graphics/View.hpp>
 
 #include <windows.h>
 
-void PlaceWindow(sf::RenderWindow& window)
+#include <map>
+#include <string>
+
+// SFML 2.5 shows a window it creates itself at once, centred on the primary screen, so a window moved
+// afterwards is seen jumping: the program creates each window hidden where it stays, at its size, with its
+// icon, and hands it to SFML, which shows it.
+namespace
 {
-    if (!window.isOpen())
-        return;
-    const HWND hwnd = window.getSystemHandle();
-    RECT frame = {};
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    const HMONITOR nearest = MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST);
-    if (!GetWindowRect(hwnd, &frame) || nearest == nullptr || !GetMonitorInfoW(nearest, &monitor))
-        return;
-    const ScreenRect area = ToScreenRect(monitor.rcWork);
-    const ScreenPoint at = CentredOrigin(frame.right - frame.left, frame.bottom - frame.top, area, area);
-    SetWindowPos(hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+const wchar_t WINDOW_CLASS[] = L"Kutermik";
+
+// The window each SFML window shows now. SFML leaves a window it was handed alone when it closes it, so
+// the program destroys it once the next one has taken its place.
+std::map<const sf::RenderWindow*, HWND>& NativeWindows()
+{
+    static std::map<const sf::RenderWindow*, HWND> windows;
+    return windows;
 }
 
-void ShowProgramIcon(sf::RenderWindow& window)
+bool RegisterWindowClass(HINSTANCE module)
 {
-    if (!window.isOpen())
-        return;
-    // SFML's window class has no icon: the title bar and the task bar take the executable's icon group,
-    // at their own sizes, from the window itself. Shared icons from LoadImage are never destroyed.
-    const HWND hwnd = window.getSystemHandle();
+    // SFML runs the window's messages through its own procedure while it holds the window; a close request
+    // reaches SFML and never the default procedure, which would destroy the window.
+    static const bool registered = [module] {
+        WNDCLASSW windowClass = {};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = module;
+        windowClass.lpszClassName = WINDOW_CLASS;
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    return registered;
+}
+
+// The window styles SFML gives each of its own styles.
+DWORD WindowStyle(sf::Uint32 style)
+{
+    if (style == sf::Style::None)
+        return WS_POPUP;
+    DWORD win32Style = 0;
+    if (style & sf::Style::Titlebar)
+        win32Style |= WS_CAPTION | WS_MINIMIZEBOX;
+    if (style & sf::Style::Resize)
+        win32Style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
+    if (style & sf::Style::Close)
+        win32Style |= WS_SYSMENU;
+    return win32Style;
+}
+
+// The monitor's scale: its dots per inch over 96. The program is per-monitor DPI aware, so Windows
+// reports each monitor's own and stretches nothing.
+float MonitorScale(HMONITOR monitor)
+{
+    using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    static const auto getDpiForMonitor = [] {
+        // Windows 8.1 and later; earlier systems draw at full size.
+        HMODULE shcore = LoadLibraryW(L"shcore.dll");
+        return shcore != nullptr ? reinterpret_cast<GetDpiForMonitorFunction>(
+                                       reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))
+                                 : nullptr;
+    }();
+    UINT dpiX = 96;
+    UINT dpiY = 96;
+    const int effectiveDpi = 0;
+    if (getDpiForMonitor == nullptr || FAILED(getDpiForMonitor(monitor, effectiveDpi, &dpiX, &dpiY)) || dpiX == 0)
+        return 1.f;
+    return static_cast<float>(dpiX) / 96.f;
+}
+
+void SetIcons(HWND hwnd)
+{
+    // The title bar and the task bar take the executable's icon group, at their own sizes, from the window
+    // itself. Shared icons from LoadImage are never destroyed.
     const HINSTANCE module = GetModuleHandleW(nullptr);
     const auto load = [module](int metricX, int metricY) {
         return static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(IDI_KUTERMIK), IMAGE_ICON,
@@ -38,4 +88,65 @@ void ShowProgramIcon(sf::RenderWindow& window)
         SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
     if (HICON smallIcon = load(SM_CXSMICON, SM_CYSMICON))
         SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+}
+}
+
+void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, const sf::String& title, sf::Uint32 style)
+{
+    const HINSTANCE module = GetModuleHandleW(nullptr);
+    if (!RegisterWindowClass(module))
+    {
+        window.create(size, title, style);
+        return;
+    }
+
+    // The next window goes where the player left the last one.
+    HWND& current = NativeWindows()[&window];
+    RECT left = {};
+    const bool replacing = window.isOpen() && window.getSystemHandle() == current && GetWindowRect(current, &left);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    const HMONITOR nearest = replacing ? MonitorFromRect(&left, MONITOR_DEFAULTTONEAREST)
+                                       : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    GetMonitorInfoW(nearest, &monitor);
+    const ScreenRect area = ToScreenRect(monitor.rcWork);
+    const ScreenRect reference = replacing ? ToScreenRect(left) : area;
+
+    // The frame round a client area of no size: its widths on each side.
+    const DWORD win32Style = WindowStyle(style);
+    RECT frame = {0, 0, 0, 0};
+    AdjustWindowRect(&frame, win32Style, FALSE);
+    const int frameWidth = frame.right - frame.left;
+    const int frameHeight = frame.bottom - frame.top;
+    const int specifiedWidth = static_cast<int>(size.width);
+    const int specifiedHeight = static_cast<int>(size.height);
+    const float scale = FittingScale(specifiedWidth, specifiedHeight, MonitorScale(nearest), area.width - frameWidth,
+                                     area.height - frameHeight);
+    const int width = ScaledLength(specifiedWidth, scale) + frameWidth;
+    const int height = ScaledLength(specifiedHeight, scale) + frameHeight;
+    const ScreenPoint at = CentredOrigin(width, height, reference, area);
+
+    const std::wstring text = title.toWideString();
+    HWND made = CreateWindowExW(0, WINDOW_CLASS, text.c_str(), win32Style, at.x, at.y, width, height, nullptr,
+                                nullptr, module, nullptr);
+    if (made == nullptr)
+    {
+        window.create(size, title, style);
+        return;
+    }
+    SetIcons(made);
+
+    window.create(made);
+    if (scale != 1.f)
+        window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(specifiedWidth),
+                                              static_cast<float>(specifiedHeight))));
+    if (current != nullptr)
+        DestroyWindow(current);
+    current = made;
+}
+
+void ShowProgramIcon(sf::RenderWindow& window)
+{
+    if (window.isOpen())
+        SetIcons(window.getSystemHandle());
 }

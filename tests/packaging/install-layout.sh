@@ -41,6 +41,8 @@ done
 
 desktop-file-validate "$stage/usr/share/applications/kutermik.desktop" || fail "the desktop entry is not valid"
 grep -qx 'Name=Кутерьмик' "$stage/usr/share/applications/kutermik.desktop" || fail "the desktop entry's name"
+grep -qx 'StartupWMClass=Kutermik' "$stage/usr/share/applications/kutermik.desktop" ||
+    fail "the desktop entry's window class"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/org.example.Kutermik.metainfo.xml" ||
     fail "the metainfo is not valid"
 zcat "$stage/usr/share/man/man6/kutermik.6.gz" | MANWIDTH=80 man --warnings -l - > /dev/null 2> "$stage.man" &&

@@ -61,3 +61,39 @@ TEST(Placement, IntersectionIsWhatBothCover)
     }
     EXPECT_EQ(Intersection({0, 0, 100, 100}, {200, 0, 100, 100}).width, 0);
 }
+
+TEST(Placement, AScreenIsDrawnAtTheDesktopsScaleOrTheLargestFivePercentStepThatFits)
+{
+    const struct
+    {
+        const char* what;
+        int width;
+        int height;
+        float desktopScale;
+        int roomWidth;
+        int roomHeight;
+        float expected;
+    } cases[] = {
+        {"fits at its own size", 850, 650, 1.f, 1920, 1015, 1.f},
+        {"fits exactly", 800, 933, 1.f, 800, 933, 1.f},
+        {"records on a 768-pixel laptop with a panel", 800, 933, 1.f, 1366, 703, 0.75f},
+        {"a pixel short of a step takes the step below", 800, 933, 1.f, 1366, 699, 0.7f},
+        {"the narrower side decides", 900, 800, 1.f, 600, 1000, 0.65f},
+        {"twice the size where that fits", 800, 933, 2.f, 3840, 2095, 2.f},
+        {"at 200 % on a short screen: the largest that fits", 800, 933, 2.f, 3840, 1400, 1.5f},
+        {"a fractional desktop scale", 850, 650, 1.25f, 1920, 1015, 1.25f},
+        {"no step fits: the smallest", 800, 933, 1.f, 30, 30, 0.05f},
+        {"an unknown room fits", 800, 933, 1.f, 0, 0, 1.f},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(FittingScale(c.width, c.height, c.desktopScale, c.roomWidth, c.roomHeight), c.expected)
+            << c.what;
+}
+
+TEST(Placement, AScaledLengthIsRoundedToWholePixels)
+{
+    EXPECT_EQ(ScaledLength(933, 0.75f), 700);
+    EXPECT_EQ(ScaledLength(800, 2.f), 1600);
+    EXPECT_EQ(ScaledLength(850, 1.f), 850);
+    EXPECT_EQ(ScaledLength(3, 0.05f), 1);
+}

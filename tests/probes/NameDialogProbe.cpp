@@ -32,8 +32,8 @@ bool IsInput(const sf::Event& event)
 
 int main()
 {
-    sf::RenderWindow window(GAME_WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
-    PlaceWindow(window);
+    sf::RenderWindow window;
+    OpenProgramWindow(window, GAME_WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
     window.clear(sf::Color(30, 120, 200));
     window.display();
     CGameWindowInput gameWindow(window);

@@ -239,6 +239,20 @@ TEST_F(GtkMessageBoxTest, TheBoxIsTransientForItsOwnerAndCentredOnIt)
     EXPECT_NEAR(box.y + box.height / 2, owner.y + 150, 1);
 }
 
+TEST_F(GtkMessageBoxTest, TheBoxIsOfTheProgramsWindowClassAndShowsItsIcon)
+{
+    std::string windowClass;
+    sf::Vector2u icon;
+    Show(BoxKind::Error, {[&](GtkWidget* shown) {
+                              windowClass = WindowClassOf(XidOf(shown));
+                              icon = DesktopIconSize(XidOf(shown));
+                          },
+                          [](GtkWidget* shown) { PressKey(shown, XK_Return); }});
+
+    EXPECT_EQ(windowClass, "kutermik/Kutermik");
+    EXPECT_EQ(icon, sf::Vector2u(64, 64));
+}
+
 TEST_F(GtkMessageBoxTest, InputToTheGameWindowDuringABoxIsDroppedButACloseRequestIsKept)
 {
     const sf::WindowHandle game = window.getSystemHandle();

@@ -189,7 +189,7 @@ protected:
         g_log_set_default_handler(&GtkNameDialogTest::OnLog, nullptr);
         ASSERT_TRUE(StartGtk());
         // Where the program puts its game window: on the screen, whatever the screen's size.
-        PlaceWindow(window);
+        OpenProgramWindow(window, sf::VideoMode(900, 800), "owner", sf::Style::Titlebar);
         WaitUntilViewable(window.getSystemHandle());
         window.clear(sf::Color(30, 120, 200));
         window.display();
@@ -222,7 +222,7 @@ protected:
     }
 
     bool sawABox = false;
-    sf::RenderWindow window{sf::VideoMode(900, 800), "owner", sf::Style::Titlebar};
+    sf::RenderWindow window;
     CGameWindowInput gameWindow{window};
     CSystemMessageBoxes boxes{&gameWindow};
     CSystemNameDialog runner{&gameWindow};
@@ -276,6 +276,28 @@ TEST_F(GtkNameDialogTest, TheDialogIsTitledTransientForTheGameCentredOnItAndShow
     EXPECT_TRUE(fieldTakesEnter);
     EXPECT_EQ(ok, "OK");
     EXPECT_TRUE(okIsDefault);
+}
+
+TEST_F(GtkNameDialogTest, TheGameTheDialogAndItsWarningAreOfOneWindowClassAndShowTheProgramsIcon)
+{
+    std::vector<std::string> classes = {WindowClassOf(window.getSystemHandle())};
+    std::vector<sf::Vector2u> icons = {DesktopIconSize(window.getSystemHandle())};
+    const auto note = [&](GtkWidget* shown) {
+        classes.push_back(WindowClassOf(XidOf(shown)));
+        icons.push_back(DesktopIconSize(XidOf(shown)));
+    };
+    Run({OnDialog([&](const Shown& on) {
+             note(on.dialog);
+             PressKey(on.dialog, XK_Return);
+         }),
+         OnBox([&](const Shown& on) {
+             note(on.box);
+             PressKey(on.box, XK_Return);
+         }),
+         OnDialog([](const Shown& on) { PressKey(on.dialog, XK_Escape); })});
+
+    EXPECT_EQ(classes, std::vector<std::string>(3, "kutermik/Kutermik"));
+    EXPECT_EQ(icons, std::vector<sf::Vector2u>(3, sf::Vector2u(64, 64)));
 }
 
 TEST_F(GtkNameDialogTest, ARefusedNameWarnsInABoxOwnedByTheDialogWhichStaysOpenWithItsTextAndFocus)

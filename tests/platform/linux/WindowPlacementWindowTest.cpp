@@ -1,6 +1,12 @@
+#include "app/MainLoop.hpp"
+#include "game/CardDeck.hpp"
+#include "game/Deal.hpp"
 #include "game/MainGameMode.hpp"
 #include "game/ProgressMode.hpp"
+#include "game/PracticeMode.hpp"
 #include "menu/MenuGameMode.hpp"
+#include "menu/SettingsMode.hpp"
+#include "platform/ProgramWindow.hpp"
 #include "records/RecordsMode.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
@@ -12,9 +18,15 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <map>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -44,6 +56,19 @@ std::vector<long> Longs(Display* display, Window window, const char* name)
     std::vector<long> values(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
     XFree(data);
     return values;
+}
+
+// The window's class, instance and class: "kutermik/Kutermik".
+std::string ClassOf(Display* display, Window window)
+{
+    XClassHint hint = {};
+    if (!XGetClassHint(display, window, &hint))
+        return "";
+    const std::string names =
+        std::string(hint.res_name ? hint.res_name : "") + "/" + (hint.res_class ? hint.res_class : "");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return names;
 }
 
 bool WindowManagerRuns(Display* display)
@@ -145,6 +170,123 @@ Rect SettledFrameOf(Display* display, Window window)
     return frame;
 }
 
+// Watches every window the X server shows on the screen from its creation: the root's own children (a
+// window, or the frame a window manager puts round it) as they are created, configured and mapped.
+class CShownWindowsWatch
+{
+public:
+    explicit CShownWindowsWatch(const char* display) : m_display(XOpenDisplay(display), XCloseDisplay)
+    {
+        if (m_display)
+            XSelectInput(m_display.get(), DefaultRootWindow(m_display.get()), SubstructureNotifyMask);
+        XSync(m_display.get(), False);
+    }
+
+    // Reads what happened since the last look, after a moment for a window manager to act; the window is the
+    // program's, to be watched with its frame.
+    void Look(sf::WindowHandle program)
+    {
+        m_programWindows.push_back(program);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XSync(m_display.get(), False);
+        while (XPending(m_display.get()) > 0)
+        {
+            XEvent event;
+            XNextEvent(m_display.get(), &event);
+            Note(event);
+        }
+    }
+
+    // How the program's windows (or their frames) changed place or size while they were shown.
+    std::vector<std::string> moves;
+    // How many of the program's windows were shown.
+    int shown = 0;
+
+private:
+    struct Watched
+    {
+        Rect place;
+        bool mapped = false;
+        bool program = false;
+    };
+
+    void Note(const XEvent& event)
+    {
+        switch (event.type)
+        {
+        case CreateNotify:
+            m_windows[event.xcreatewindow.window].place = {event.xcreatewindow.x, event.xcreatewindow.y,
+                                                           event.xcreatewindow.width, event.xcreatewindow.height};
+            break;
+        case ReparentNotify:
+            // A window manager framing a window: the frame is what the player sees of it.
+            if (IsProgram(event.xreparent.window))
+                m_windows[event.xreparent.parent].program = true;
+            break;
+        case MapNotify:
+        {
+            Watched& watched = m_windows[event.xmap.window];
+            watched.program = watched.program || IsProgram(event.xmap.window);
+            if (watched.program && !watched.mapped)
+                ++shown;
+            watched.mapped = true;
+            break;
+        }
+        case ConfigureNotify:
+        {
+            Watched& watched = m_windows[event.xconfigure.window];
+            const Rect now = {event.xconfigure.x, event.xconfigure.y, event.xconfigure.width,
+                              event.xconfigure.height};
+            const Rect& was = watched.place;
+            if (watched.mapped && (watched.program || IsProgram(event.xconfigure.window)) &&
+                (now.left != was.left || now.top != was.top || now.width != was.width || now.height != was.height))
+                moves.push_back(std::to_string(was.left) + "," + std::to_string(was.top) + " " +
+                                std::to_string(was.width) + "x" + std::to_string(was.height) + " -> " +
+                                std::to_string(now.left) + "," + std::to_string(now.top) + " " +
+                                std::to_string(now.width) + "x" + std::to_string(now.height));
+            watched.place = now;
+            break;
+        }
+        case UnmapNotify:
+            // Hidden again (on the way out, where a window manager may undo its frame): no longer seen.
+            m_windows[event.xunmap.window].mapped = false;
+            break;
+        case DestroyNotify:
+            m_windows.erase(event.xdestroywindow.window);
+            break;
+        default:
+            break;
+        }
+    }
+
+    bool IsProgram(Window window) const
+    {
+        return std::find(m_programWindows.begin(), m_programWindows.end(), window) != m_programWindows.end();
+    }
+
+    XDisplay m_display;
+    std::map<Window, Watched> m_windows;
+    std::vector<Window> m_programWindows;
+};
+
+Rect Centre(const Rect& rect)
+{
+    return {rect.left + rect.width / 2, rect.top + rect.height / 2, 0, 0};
+}
+
+// Puts a panel along the bottom of the screen where a window manager keeps windows off it; answers it, or
+// nothing on a bare X server (whose work area is the whole screen).
+std::unique_ptr<CBottomPanel> PanelOnTheDesktop(Display* display)
+{
+    if (!WindowManagerRuns(display))
+        return nullptr;
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    auto panel = std::make_unique<CBottomPanel>(display);
+    for (int tries = 0; tries < 40 && WorkArea(display).height == screenHeight; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return panel;
+}
+
 class WindowPlacementTest : public ::testing::Test
 {
 protected:
@@ -185,28 +327,205 @@ protected:
     CMainGameMode game{services};
     CRecordsMode recordsScreen{services};
     CProgressMode progressScreen{services};
+    CPracticeMode practiceScreen{services};
+    CSettingsMode settingsScreen{services};
     sf::RenderWindow window;
 };
+
+TEST_F(WindowPlacementTest, EveryWindowIsShownWhereItStaysFromItsFirstFrame)
+{
+    ASSERT_TRUE(display);
+    const std::unique_ptr<CBottomPanel> panel = PanelOnTheDesktop(display.get());
+    folder.StoreRecords({{100, u"Игрок"}});
+    CShownWindowsWatch watch(nullptr);
+
+    // The start window, then each screen's window in place of the last, as a run opens them.
+    std::vector<std::string> classes;
+    OpenProgramWindow(window, sf::VideoMode(850, 650, 32), "start", sf::Style::Default);
+    watch.Look(window.getSystemHandle());
+    classes.push_back(ClassOf(display.get(), window.getSystemHandle()));
+    const std::vector<CGameMode*> screens = {&menu, &game, &menu, &recordsScreen, &menu, &progressScreen,
+                                             &practiceScreen, &progressScreen, &menu, &settingsScreen};
+    for (CGameMode* mode : screens)
+    {
+        mode->Activate(&window);
+        ASSERT_TRUE(window.isOpen());
+        watch.Look(window.getSystemHandle());
+        classes.push_back(ClassOf(display.get(), window.getSystemHandle()));
+        mode->Deactivate();
+    }
+
+    EXPECT_EQ(watch.shown, static_cast<int>(screens.size()) + 1);
+    EXPECT_EQ(watch.moves, std::vector<std::string>{});
+    // Docks group the windows by one class, the one the desktop entry names.
+    EXPECT_EQ(classes, std::vector<std::string>(screens.size() + 1, "kutermik/Kutermik"));
+}
+
+TEST_F(WindowPlacementTest, TheNextWindowOpensCentredWhereThePlayerLeftTheLastOne)
+{
+    ASSERT_TRUE(display);
+    const std::unique_ptr<CBottomPanel> panel = PanelOnTheDesktop(display.get());
+    const Rect area = WorkArea(display.get());
+    menu.Activate(&window);
+    WaitUntilViewable(display.get(), window.getSystemHandle());
+    SettledFrameOf(display.get(), window.getSystemHandle());
+
+    // Moved by the player towards the top-left corner: the game's window comes up round the same centre,
+    // as far as the work area allows.
+    window.setPosition({area.left + 40, area.top + 60});
+    const Rect left = SettledFrameOf(display.get(), window.getSystemHandle());
+    menu.Deactivate();
+    game.Activate(&window);
+    WaitUntilViewable(display.get(), window.getSystemHandle());
+    const Rect shown = SettledFrameOf(display.get(), window.getSystemHandle());
+
+    // Integer halves of odd sizes may put it a pixel either way.
+    const Rect wanted = Centre(left);
+    EXPECT_NEAR(shown.left,
+                std::max(area.left, std::min(wanted.left - shown.width / 2, area.left + area.width - shown.width)), 1);
+    EXPECT_NEAR(shown.top,
+                std::max(area.top, std::min(wanted.top - shown.height / 2, area.top + area.height - shown.height)),
+                1);
+    game.Deactivate();
+}
 
 TEST_F(WindowPlacementTest, EveryScreenWindowLiesCentredOnTheWorkArea)
 {
     ASSERT_TRUE(display);
-    std::unique_ptr<CBottomPanel> panel;
-    if (WindowManagerRuns(display.get()))
-    {
-        // A desktop with a task bar: the work area is the screen less the panel's strip.
-        const int screenHeight = DisplayHeight(display.get(), DefaultScreen(display.get()));
-        panel = std::make_unique<CBottomPanel>(display.get());
-        for (int tries = 0; tries < 40 && WorkArea(display.get()).height == screenHeight; ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_EQ(WorkArea(display.get()).height, screenHeight - CBottomPanel::HEIGHT);
-    }
+    // A desktop with a task bar: the work area is the screen less the panel's strip.
+    const std::unique_ptr<CBottomPanel> panel = PanelOnTheDesktop(display.get());
+    if (panel)
+        ASSERT_EQ(WorkArea(display.get()).height,
+                  DisplayHeight(display.get(), DefaultScreen(display.get())) - CBottomPanel::HEIGHT);
 
     folder.StoreRecords({{100, u"Игрок"}});
     ExpectCentredOnTheWorkArea(menu, "menu");
     ExpectCentredOnTheWorkArea(game, "game");
     ExpectCentredOnTheWorkArea(recordsScreen, "records");
     ExpectCentredOnTheWorkArea(progressScreen, "progress");
+    ExpectCentredOnTheWorkArea(practiceScreen, "practice");
+    ExpectCentredOnTheWorkArea(settingsScreen, "settings");
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// Where the player clicks, in each screen's own coordinates: the drawn places of the buttons and tokens.
+const sf::Vector2i MENU_PLAY(680, 125);
+const sf::Vector2i MENU_EXIT(680, 485);
+const sf::Vector2i RECORDS_TO_MENU(240, 840);
+const sf::Vector2i TOKEN_CENTRES[] = {{260, 440}, {130, 280}, {90, 440}, {420, 440}, {340, 280}};
+
+// Clicks as a player would, one a frame, at the place each screen draws in the window it has now: the real
+// pointer goes to that place in the window's pixels, wherever and however large the window is.
+class CPlayerOnTheDesktop : public CEventSource
+{
+public:
+    explicit CPlayerOnTheDesktop(Display* display) : m_display(display) {}
+
+    void Click(sf::Vector2i point) { m_clicks.push_back(point); }
+
+    bool PollEvent(CGameWindowInput& gameWindow, sf::Event& event) override
+    {
+        sf::RenderWindow& window = gameWindow.Window();
+        if (m_clicks.empty() || m_clickedThisFrame)
+        {
+            m_clickedThisFrame = false;
+            if (m_clicks.empty())
+                window.close(); // the script is over and the run did not end: fail by a closed window
+            return false;
+        }
+        Check(window);
+        const sf::Vector2i pixel = window.mapCoordsToPixel(sf::Vector2f(m_clicks.front()));
+        MovePointer(window, pixel.x, pixel.y);
+        m_clicks.pop_front();
+        m_clickedThisFrame = true;
+        event = MouseReleased();
+        return true;
+    }
+
+    // Each window as the player saw it: its size in pixels and its frame's height beyond it, and which frames
+    // did not lie inside the work area.
+    struct Seen
+    {
+        sf::Vector2u size;
+        int frameHeight;
+    };
+    std::vector<Seen> seen;
+    std::vector<std::string> outside;
+
+private:
+    void Check(const sf::RenderWindow& window)
+    {
+        if (window.getSystemHandle() == m_checked)
+            return;
+        m_checked = window.getSystemHandle();
+        WaitUntilViewable(m_display, window.getSystemHandle());
+        const Rect frame = SettledFrameOf(m_display, window.getSystemHandle());
+        seen.push_back({window.getSize(), frame.height - static_cast<int>(window.getSize().y)});
+        const Rect area = WorkArea(m_display);
+        if (frame.left < area.left || frame.top < area.top || frame.left + frame.width > area.left + area.width ||
+            frame.top + frame.height > area.top + area.height)
+            outside.push_back(std::to_string(frame.width) + "x" + std::to_string(frame.height) + " at " +
+                              std::to_string(frame.left) + "," + std::to_string(frame.top));
+    }
+
+    Display* m_display;
+    std::deque<sf::Vector2i> m_clicks;
+    bool m_clickedThisFrame = false;
+    sf::WindowHandle m_checked = 0;
+};
+
+// On a laptop's screen the game's and the records' windows do not fit at their own size: drawn smaller,
+// they are played by clicking where their buttons and tokens are drawn, from the menu to the table and out.
+// Run with GDK_SCALE=2 (a 4K desktop at 200 %), each window is twice its size where that fits.
+TEST(WindowFitTest, AWholeGameIsPlayedByTheDrawnPlacesOnWhateverScreenItRuns)
+{
+    XDisplay display = OpenDisplay();
+    ASSERT_TRUE(display);
+    const std::unique_ptr<CBottomPanel> panel = PanelOnTheDesktop(display.get());
+    CTestDataFolder folder;
+    folder.StoreRecords({{90, u"Аня"}});
+    CScriptedBoxes boxes;
+    CScriptedNameDialog nameDialog;
+    nameDialog.steps = {{true, u"Тестер"}};
+    CTestClock clock(0x1234'0000'0000 + 1000); // the deal's seed is the tick count's low 32 bits
+    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
+    CMenuGameMode menu{services};
+    CMainGameMode game{services};
+    CRecordsMode recordsScreen{services};
+    sf::RenderWindow window;
+    OpenProgramWindow(window, sf::VideoMode(850, 650, 32), "start", sf::Style::Default);
+    CGameWindowInput gameWindow(window);
+
+    CPlayerOnTheDesktop player(display.get());
+    player.Click(MENU_PLAY);
+    for (std::uint32_t card : DealFromSeed(1000))
+        player.Click(TOKEN_CENTRES[static_cast<int>(CARD_ANSWERS[card]) - 1]);
+    player.Click(RECORDS_TO_MENU);
+    player.Click(MENU_EXIT);
+
+    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, player), 0);
+
+    // Every token was hit at first click and the records screen's button led back to the menu.
+    RecordsTable stored;
+    ASSERT_TRUE(LoadRecords(folder.Data(), stored));
+    EXPECT_EQ(stored, (RecordsTable{{150, u"Тестер"}, {90, u"Аня"}}));
+    EXPECT_TRUE(boxes.beeps.empty());
+    EXPECT_EQ(player.outside, std::vector<std::string>{});
+    // The menu, the game, the records, the menu: each window at the desktop's scale where that fits, else
+    // as large as fits.
+    const char* gdkScale = std::getenv("GDK_SCALE");
+    const unsigned scale = gdkScale != nullptr ? static_cast<unsigned>(std::atoi(gdkScale)) : 1;
+    const Rect area = WorkArea(display.get());
+    ASSERT_EQ(player.seen.size(), 4u);
+    const sf::Vector2u own[] = {{850, 650}, {900, 800}, {800, 933}, {850, 650}};
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        const sf::Vector2u scaled = own[i] * scale;
+        if (static_cast<int>(scaled.y) + player.seen[i].frameHeight <= area.height)
+            EXPECT_EQ(player.seen[i].size, scaled);
+        else
+            EXPECT_LT(player.seen[i].size.y, scaled.y);
+    }
 }
 }

@@ -1,6 +1,7 @@
 #include "game/MainGameMode.hpp"
 #include "game/ProgressMode.hpp"
 #include "menu/MenuGameMode.hpp"
+#include "platform/ProgramWindow.hpp"
 #include "records/RecordsMode.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
@@ -11,10 +12,90 @@
 
 #include <windows.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 // Where the real screens' windows lie: their whole frame centred on the work area of their monitor, as the
 // system reports it, or at its top where a window is taller.
 namespace
 {
+std::string Describe(const RECT& rect)
+{
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) +
+           "x" + std::to_string(rect.bottom - rect.top);
+}
+
+// Watches this thread's top-level windows from their creation: where each is when it is first shown, and
+// every change of place or size while it is shown.
+class CShownWindowsWatch
+{
+public:
+    CShownWindowsWatch()
+    {
+        s_watch = this;
+        m_hook = SetWindowsHookExW(WH_CALLWNDPROC, &CShownWindowsWatch::OnMessage, nullptr, GetCurrentThreadId());
+    }
+    ~CShownWindowsWatch()
+    {
+        UnhookWindowsHookEx(m_hook);
+        s_watch = nullptr;
+    }
+    CShownWindowsWatch(const CShownWindowsWatch&) = delete;
+    CShownWindowsWatch& operator=(const CShownWindowsWatch&) = delete;
+
+    std::vector<std::string> moves;
+    int shown = 0;
+
+private:
+    struct Watched
+    {
+        RECT place;
+        bool shown;
+    };
+
+    static LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && s_watch != nullptr && GetParent(message->hwnd) == nullptr)
+        {
+            if (message->message == WM_WINDOWPOSCHANGED)
+                s_watch->Note(message->hwnd, *reinterpret_cast<const WINDOWPOS*>(message->lParam));
+            else if (message->message == WM_DESTROY)
+                s_watch->m_windows.erase(message->hwnd);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    void Note(HWND hwnd, const WINDOWPOS& change)
+    {
+        Watched& watched = m_windows.emplace(hwnd, Watched{{}, false}).first->second;
+        RECT now = {};
+        GetWindowRect(hwnd, &now);
+        if (change.flags & SWP_HIDEWINDOW)
+        {
+            watched.shown = false;
+        }
+        else if (!watched.shown && IsWindowVisible(hwnd))
+        {
+            watched.shown = true;
+            watched.place = now;
+            ++shown;
+        }
+        else if (watched.shown && !EqualRect(&now, &watched.place))
+        {
+            moves.push_back(Describe(watched.place) + " -> " + Describe(now));
+            watched.place = now;
+        }
+    }
+
+    static CShownWindowsWatch* s_watch;
+    HHOOK m_hook = nullptr;
+    std::map<HWND, Watched> m_windows;
+};
+
+CShownWindowsWatch* CShownWindowsWatch::s_watch = nullptr;
+
 class WindowPlacementTest : public ::testing::Test
 {
 protected:
@@ -62,5 +143,23 @@ TEST_F(WindowPlacementTest, EveryScreenWindowLiesCentredOnTheWorkArea)
     ExpectCentredOnTheWorkArea(recordsScreen, "records");
     ExpectCentredOnTheWorkArea(progressScreen, "progress");
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(WindowPlacementTest, EveryWindowIsShownWhereItStaysFromItsFirstFrame)
+{
+    folder.StoreRecords({{100, u"Игрок"}});
+    CShownWindowsWatch watch;
+
+    // The start window, then each screen's window in place of the last, as a run opens them.
+    OpenProgramWindow(window, sf::VideoMode(850, 650, 32), "start", sf::Style::Default);
+    for (CGameMode* mode : std::vector<CGameMode*>{&menu, &game, &menu, &recordsScreen, &menu, &progressScreen})
+    {
+        mode->Activate(&window);
+        ASSERT_TRUE(window.isOpen());
+        mode->Deactivate();
+    }
+
+    EXPECT_EQ(watch.shown, 7);
+    EXPECT_EQ(watch.moves, std::vector<std::string>{});
 }
 }

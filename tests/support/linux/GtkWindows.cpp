@@ -6,6 +6,7 @@
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -104,4 +105,33 @@ std::string BoxText(GtkWidget* box)
     const std::string result = text ? text : "";
     g_free(text);
     return result;
+}
+
+std::string WindowClassOf(sf::WindowHandle window)
+{
+    XClassHint hint = {};
+    if (!XGetClassHint(GtkXDisplay(), window, &hint))
+        return "";
+    const std::string names =
+        std::string(hint.res_name ? hint.res_name : "") + "/" + (hint.res_class ? hint.res_class : "");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return names;
+}
+
+sf::Vector2u DesktopIconSize(sf::WindowHandle window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(GtkXDisplay(), window, XInternAtom(GtkXDisplay(), "_NET_WM_ICON", False), 0, 2, False,
+                           XA_CARDINAL, &type, &format, &count, &left, &data) != Success ||
+        data == nullptr)
+        return {};
+    const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
+    const sf::Vector2u size = count == 2 ? sf::Vector2u(values[0], values[1]) : sf::Vector2u();
+    XFree(data);
+    return size;
 }

@@ -39,3 +39,11 @@ std::string IconOf(GtkWidget* widget);
 
 // The main text of a message box.
 std::string BoxText(GtkWidget* box);
+
+// The window's class as the X server holds it (WM_CLASS), instance and class: "kutermik/Kutermik"; empty
+// when it has none.
+std::string WindowClassOf(sf::WindowHandle window);
+
+// The size of the icon the window offers the desktop (_NET_WM_ICON), the first when it offers several; zero
+// when it offers none.
+sf::Vector2u DesktopIconSize(sf::WindowHandle window);
