@@ -398,11 +398,6 @@ bool AppendToTrainingLog(CPlayerData& data, const std::vector<GameRecord>& added
     return false;
 }
 
-bool AppendToTrainingLog(CPlayerData& data, const GameRecord& game)
-{
-    return AppendToTrainingLog(data, std::vector<GameRecord>{game});
-}
-
 LocalTime LocalTimeNow()
 {
     const std::time_t now = std::time(nullptr);

@@ -150,7 +150,6 @@ std::vector<GameRecord> LoadTrainingLog(const CPlayerData& data);
 // old file holds a line that cannot be read, the old file is set aside whole first (SetAsideLogName). False,
 // the file untouched, when it cannot be read, set aside or written or belongs to another version.
 bool AppendToTrainingLog(CPlayerData& data, const std::vector<GameRecord>& games);
-bool AppendToTrainingLog(CPlayerData& data, const GameRecord& game);
 
 // The local date and time now.
 LocalTime LocalTimeNow();

@@ -95,7 +95,7 @@ void CheckAppending(std::string_view text, const Reading& reading)
             added.cards.push_back({card, CARD_ANSWERS[card], CardClause(static_cast<int>(card)), card * 100, {}});
     }
     added.seed ^= 1;
-    const bool appended = AppendToTrainingLog(data, added);
+    const bool appended = AppendToTrainingLog(data, {added});
     Require(appended == !reading.foreign);
     const std::vector<GameRecord> after = LoadTrainingLog(data);
     if (!appended)

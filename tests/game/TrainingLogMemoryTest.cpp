@@ -151,7 +151,7 @@ TEST(TrainingLogMemory, ALineOfSeparatorsAsLargeAsTheLogMayBeCostsNoMoreThanAFew
     const GameRecord game = AGame();
     {
         const CPeakSince peak;
-        EXPECT_TRUE(AppendToTrainingLog(folder.Data(), game));
+        EXPECT_TRUE(AppendToTrainingLog(folder.Data(), {game}));
         EXPECT_LT(peak.Above(), ALLOWED_BYTES);
     }
     // The hostile file is kept whole under its new name; the log holds the new game alone.

@@ -318,7 +318,7 @@ protected:
 TEST_F(TrainingLogFile, LivesInThePlayersDataFolderBesideTheRecordsFileUnderItsOwnName)
 {
     folder.StoreRecords({{120, u"Аня"}});
-    ASSERT_TRUE(AppendToTrainingLog(data, DealtGame(1, 90000)));
+    ASSERT_TRUE(AppendToTrainingLog(data, {DealtGame(1, 90000)}));
     EXPECT_TRUE(fs::is_regular_file(folder.Folder() / "KTtraining.csv"));
     EXPECT_EQ(folder.LogPath().parent_path(), folder.RecordsPath().parent_path());
 }
@@ -330,9 +330,9 @@ TEST_F(TrainingLogFile, AppendingAddsOneLineAndLeavesTheRecordsFileAlone)
     const GameRecord first = DealtGame(1, 90000);
     const GameRecord second = DealtGame(2, 91000);
 
-    ASSERT_TRUE(AppendToTrainingLog(data, first));
+    ASSERT_TRUE(AppendToTrainingLog(data, {first}));
     EXPECT_EQ(folder.LogText(), FormatTrainingLog({first}));
-    ASSERT_TRUE(AppendToTrainingLog(data, second));
+    ASSERT_TRUE(AppendToTrainingLog(data, {second}));
     EXPECT_EQ(folder.LogText(), FormatTrainingLog({first, second}));
     EXPECT_EQ(LoadTrainingLog(data), (std::vector<GameRecord>{first, second}));
     EXPECT_EQ(folder.RecordsBytes(), recordsBefore);
@@ -372,7 +372,7 @@ TEST_F(TrainingLogFile, ALogWithLinesItCannotReadIsSetAsideWholeBeforeTheNewOneI
         fs::create_directories(folder.Folder());
         WriteText(folder.LogPath(), c.text);
 
-        ASSERT_TRUE(AppendToTrainingLog(data, added));
+        ASSERT_TRUE(AppendToTrainingLog(data, {added}));
         std::vector<GameRecord> expected = c.read;
         expected.push_back(added);
         EXPECT_EQ(folder.LogText(), FormatTrainingLog(expected));
@@ -380,7 +380,7 @@ TEST_F(TrainingLogFile, ALogWithLinesItCannotReadIsSetAsideWholeBeforeTheNewOneI
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.text);
 
         // Nothing is set aside again once every line reads.
-        ASSERT_TRUE(AppendToTrainingLog(data, first));
+        ASSERT_TRUE(AppendToTrainingLog(data, {first}));
         expected.push_back(first);
         EXPECT_EQ(folder.LogText(), FormatTrainingLog(expected));
         EXPECT_FALSE(fs::exists(folder.Folder() / "KTtraining-old-2.csv"));
@@ -396,7 +396,7 @@ TEST_F(TrainingLogFile, ALastGameWithoutItsLineEndIsKept)
     {
         WriteText(folder.LogPath(), FormatTrainingLog({first}) + FormatGameLine(last) + end);
         EXPECT_EQ(LoadTrainingLog(data), (std::vector<GameRecord>{first, last}));
-        ASSERT_TRUE(AppendToTrainingLog(data, added));
+        ASSERT_TRUE(AppendToTrainingLog(data, {added}));
         EXPECT_EQ(folder.LogText(), FormatTrainingLog({first, last, added}));
         EXPECT_FALSE(fs::exists(folder.Folder() / "KTtraining-old-1.csv"));
     }
@@ -408,9 +408,9 @@ TEST_F(TrainingLogFile, SetAsideLogsTakeTheFirstFreeNumberAndAreNeverOverwritten
     WriteText(folder.Folder() / "KTtraining-old-1.csv", "one");
     WriteText(folder.Folder() / "KTtraining-old-3.csv", "three");
     WriteText(folder.LogPath(), "first bad log\n");
-    ASSERT_TRUE(AppendToTrainingLog(data, game));
+    ASSERT_TRUE(AppendToTrainingLog(data, {game}));
     WriteText(folder.LogPath(), "second bad log\n");
-    ASSERT_TRUE(AppendToTrainingLog(data, game));
+    ASSERT_TRUE(AppendToTrainingLog(data, {game}));
 
     const std::pair<const char*, const char*> expected[] = {{"KTtraining-old-1.csv", "one"},
                                                             {"KTtraining-old-2.csv", "first bad log\n"},
@@ -440,7 +440,7 @@ TEST_F(TrainingLogFile, KeepsTheLastThousandGames)
     WriteText(folder.LogPath(), FormatTrainingLog(games));
     const GameRecord added = DealtGame(5000, 150000);
 
-    ASSERT_TRUE(AppendToTrainingLog(data, added));
+    ASSERT_TRUE(AppendToTrainingLog(data, {added}));
     const std::vector<GameRecord> stored = LoadTrainingLog(data);
     ASSERT_EQ(stored.size(), LOG_GAMES_KEPT);
     EXPECT_EQ(stored.front(), games[1]);
@@ -477,7 +477,7 @@ TEST_F(TrainingLogFile, AFileThatCannotBeWrittenOrIsNotOursStaysAsItWas)
         CReplacerFailingAtMove failing;
         CPlayerData failingData(folder.Folder(), failing);
 
-        EXPECT_FALSE(AppendToTrainingLog(c.failingMove ? failingData : data, game)) << c.what;
+        EXPECT_FALSE(AppendToTrainingLog(c.failingMove ? failingData : data, {game})) << c.what;
         EXPECT_EQ(folder.LogText(), c.text) << c.what;
         EXPECT_FALSE(fs::exists(folder.Folder() / "KTtraining-old-1.csv")) << c.what;
         if (c.readOnly)
@@ -491,7 +491,7 @@ TEST_F(TrainingLogFile, TheFirstGameMakesTheDataFolderThatAFreshAccountLacks)
     const fs::path fresh = folder.Folder() / "share" / "kutermik";
     CPlayerData freshData(fresh, SystemFileReplacer());
     const GameRecord game = DealtGame(1, 90000);
-    ASSERT_TRUE(AppendToTrainingLog(freshData, game));
+    ASSERT_TRUE(AppendToTrainingLog(freshData, {game}));
     EXPECT_EQ(LoadTrainingLog(freshData), std::vector<GameRecord>{game});
 #ifndef _WIN32
     EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::all, fs::perms::owner_all);
@@ -502,11 +502,11 @@ TEST_F(TrainingLogFile, AnUnknownFolderOrAFolderInItsPlaceIsAFailureAndNoLog)
 {
     const GameRecord game = DealtGame(1, 90000);
     CPlayerData unknown(fs::path(), SystemFileReplacer());
-    EXPECT_FALSE(AppendToTrainingLog(unknown, game));
+    EXPECT_FALSE(AppendToTrainingLog(unknown, {game}));
     EXPECT_TRUE(LoadTrainingLog(unknown).empty());
 
     fs::create_directory(folder.LogPath());
-    EXPECT_FALSE(AppendToTrainingLog(data, game));
+    EXPECT_FALSE(AppendToTrainingLog(data, {game}));
     EXPECT_TRUE(fs::is_directory(folder.LogPath()));
     EXPECT_TRUE(LoadTrainingLog(data).empty());
 }
