@@ -255,7 +255,7 @@ void CTrainingLogReader::Read(const char* data, std::size_t size)
         const std::size_t length = end == nullptr ? size : static_cast<std::size_t>(end - data);
         if (!m_overlong && m_line.size() + length > LONGEST_LINE)
         {
-            // Enough of it is kept to tell a header that names another version.
+            // The line's start, before it is let go, tells whether it is a header naming another version.
             if (m_first && IsHeader(m_line + std::string(data, std::min(length, HEADER_NAME.size()))))
                 m_foreign = true;
             m_overlong = true;
