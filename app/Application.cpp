@@ -5,6 +5,7 @@
 #include "game/MainGameMode.hpp"
 #include "game/ProgressMode.hpp"
 #include "menu/MenuGameMode.hpp"
+#include "menu/SettingsMode.hpp"
 #include "platform/GameWindowInput.hpp"
 #include "platform/MessageBoxes.hpp"
 #include "platform/NameDialog.hpp"
@@ -51,8 +52,9 @@ int RunApplication(CEventSource& events, CClock& clock)
     CMainGameMode game(services);
     CRecordsMode records(services);
     CProgressMode progress(services);
+    CSettingsMode settings(services);
 
-    const int exitCode = RunMainLoop(gameWindow, menu, game, records, progress, events);
+    const int exitCode = RunMainLoop(gameWindow, menu, game, records, {&progress, &settings}, events);
     if (window.isOpen())
         window.setMouseCursor(finalCursor);
     return exitCode;

@@ -16,8 +16,23 @@ void Enter(CGameMode& mode, sf::RenderWindow& window)
     ShowProgramIcon(window);
 }
 
+// The screen an answer chooses: the game, the records screen, one of the others by its code, else the menu.
+CGameMode* Chosen(int answer, CGameMode& menu, CGameMode& game, CGameMode& records, const MoreScreens& more)
+{
+    if (answer == MODE_GAME)
+        return &game;
+    if (answer == MODE_RECORDS)
+        return &records;
+    for (CGameMode* screen : more)
+    {
+        if (answer == screen->GetCode())
+            return screen;
+    }
+    return &menu;
+}
+
 int RunScreens(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
-               CGameMode* progress, CEventSource& events)
+               const MoreScreens& more, CEventSource& events)
 {
     sf::RenderWindow& window = gameWindow.Window();
     CGameMode* active = &menu;
@@ -49,14 +64,7 @@ int RunScreens(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, C
                 return EXIT_WINDOW_LOST;
 
             // Activate re-creates the window, so the events still queued for the old one go with it.
-            if (answer == MODE_GAME)
-                active = &game;
-            else if (answer == MODE_RECORDS)
-                active = &records;
-            else if (answer == MODE_PROGRESS && progress != nullptr)
-                active = progress;
-            else
-                active = &menu;
+            active = Chosen(answer, menu, game, records, more);
             Enter(*active, window);
         }
 
@@ -70,13 +78,13 @@ int RunScreens(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, C
 }
 
 int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
-                CGameMode& progress, CEventSource& events)
+                const MoreScreens& more, CEventSource& events)
 {
-    return RunScreens(gameWindow, menu, game, records, &progress, events);
+    return RunScreens(gameWindow, menu, game, records, more, events);
 }
 
 int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
                 CEventSource& events)
 {
-    return RunScreens(gameWindow, menu, game, records, nullptr, events);
+    return RunScreens(gameWindow, menu, game, records, {}, events);
 }

@@ -14,7 +14,7 @@ struct CatalogueEntry
     unsigned height;
 };
 
-inline constexpr std::array<CatalogueEntry, 15> ASSET_CATALOGUE = {{
+inline constexpr std::array<CatalogueEntry, 24> ASSET_CATALOGUE = {{
     {u"PNG", MENU_PICTURE, 850, 650},        // main menu
     {u"PNG", GAME_PICTURE, 900, 800},        // game screen background
     {u"PNG", RECORDS_PICTURE, 800, 1000},    // records background
@@ -30,4 +30,13 @@ inline constexpr std::array<CatalogueEntry, 15> ASSET_CATALOGUE = {{
     {u"JPG", CARD_SHEET_6, 900, 1251},
     {u"JPG", CARD_SHEET_7, 900, 838},        // the last six cards
     {u"TTF", FONT_RESOURCE, 0, 0},           // the text font
+    {u"PNG", AID_TOKENS_PICTURE, 620, 321},  // the tokens in the colour-vision aid's colours and marks
+    {u"JPG", AID_CARD_SHEET_1, 900, 1251},   // the card sheets in the aid's colours and marks
+    {u"JPG", AID_CARD_SHEET_2, 900, 1251},
+    {u"JPG", AID_CARD_SHEET_3, 900, 1251},
+    {u"JPG", AID_CARD_SHEET_4, 900, 1251},
+    {u"JPG", AID_CARD_SHEET_5, 900, 1251},
+    {u"JPG", AID_CARD_SHEET_6, 900, 1251},
+    {u"JPG", AID_CARD_SHEET_7, 900, 838},
+    {u"PNG", SETTINGS_PICTURE, 850, 650},    // settings background
 }};

@@ -50,6 +50,18 @@ inline constexpr std::array<CardSheet, SHEET_COUNT> CARD_SHEETS = {{
     {CARD_SHEET_7, 54, 59},
 }};
 
+// The same sheets in the colour-vision aid's colours and marks: the same cards in the same cells, so a
+// card's place (CardCell) holds for both.
+inline constexpr std::array<CardSheet, SHEET_COUNT> AID_CARD_SHEETS = {{
+    {AID_CARD_SHEET_1, 0, 8},
+    {AID_CARD_SHEET_2, 9, 17},
+    {AID_CARD_SHEET_3, 18, 26},
+    {AID_CARD_SHEET_4, 27, 35},
+    {AID_CARD_SHEET_5, 36, 44},
+    {AID_CARD_SHEET_6, 45, 53},
+    {AID_CARD_SHEET_7, 54, 59},
+}};
+
 // Where a card is cut from: its sheet's index in CARD_SHEETS and the card's rectangle on that sheet.
 struct CardPlace
 {

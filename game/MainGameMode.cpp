@@ -12,6 +12,7 @@
 #include "ui/Layout.hpp"
 #include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
+#include "ui/Settings.hpp"
 #include "ui/Titles.hpp"
 
 #include <SFML/Window/Mouse.hpp>
@@ -100,8 +101,11 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
     SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
     SetUpButtonSprites(m_sprPause, m_sprPauseHover, m_texBackground, PAUSE_BUTTON);
 
+    // The player's colours: the standard pictures, or the colour-vision aid's, of the same layout.
+    const bool aid = LoadSettings(m_services.data).colours == ColourSet::Aid;
+
     // Without the tokens the game cannot be answered.
-    if (!LoadPngResource(m_services.resources, m_texTokens, TOKENS_PICTURE))
+    if (!LoadPngResource(m_services.resources, m_texTokens, aid ? AID_TOKENS_PICTURE : TOKENS_PICTURE))
     {
         ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки жетонов.", u"Ошибка 6510");
         window->close();
@@ -127,7 +131,7 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
     m_shpCover.setFillColor(sf::Color::White);
     m_shpCover.setPosition(COVER_POSITION);
 
-    if (!LoadCards())
+    if (!LoadCards(aid ? AID_CARD_SHEETS : CARD_SHEETS))
     {
         ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки карт.", u"Ошибка 1287");
         window->close();
@@ -139,11 +143,11 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
     m_countdownTick = m_services.clock.Now();
 }
 
-bool CMainGameMode::LoadCards()
+bool CMainGameMode::LoadCards(const std::array<CardSheet, SHEET_COUNT>& sheets)
 {
-    for (std::size_t sheet = 0; sheet < CARD_SHEETS.size(); ++sheet)
+    for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet)
     {
-        const CardSheet& place = CARD_SHEETS[sheet];
+        const CardSheet& place = sheets[sheet];
         if (!LoadCardSheet(place.number, m_sheets[sheet], place.firstCard, place.lastCard))
             return false;
     }

@@ -48,7 +48,7 @@ private:
     friend struct CMainGameModeProbe;
 
     bool LoadCardSheet(std::uint16_t number, sf::Texture& sheet, int firstCard, int lastCard);
-    bool LoadCards();
+    bool LoadCards(const std::array<CardSheet, SHEET_COUNT>& sheets);
     void DealCards();
     void OnCorrectAnswer(int& result, sf::RenderWindow* window);
     void OnGameOver(int& result, sf::RenderWindow* window);

@@ -5,6 +5,7 @@
 #include "platform/ProgramWindow.hpp"
 #include "ui/Hover.hpp"
 #include "ui/Layout.hpp"
+#include "ui/Settings.hpp"
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
 
@@ -300,11 +301,13 @@ void CProgressMode::ShowTimeSpent(const std::vector<GameRecord>& log)
         row(CLAUSE_NAMES[i], spent.byClause[i]);
 
     AddText(SLOWEST_TITLE, LABEL_SIZE, {SLOW_CARDS_LEFT, SLOW_CARDS_TOP - 24.f}, INK);
+    // The cards as the player sees them in a game: in the standard colours or the colour-vision aid's.
+    const auto& sheets = LoadSettings(m_services.data).colours == ColourSet::Aid ? AID_CARD_SHEETS : CARD_SHEETS;
     for (std::size_t i = 0; i < spent.slowest.size(); ++i)
     {
         const CardPlace place = CardCell(static_cast<int>(spent.slowest[i].card));
         const sf::Vector2f position(SLOW_CARDS_LEFT + SLOW_CARD_PITCH * i, SLOW_CARDS_TOP);
-        if (LoadJpgResource(m_services.resources, m_texSlowCards[i], CARD_SHEETS[place.sheet].number))
+        if (LoadJpgResource(m_services.resources, m_texSlowCards[i], sheets[place.sheet].number))
         {
             m_texSlowCards[i].setSmooth(true);
             sf::Sprite card(m_texSlowCards[i], place.cell);

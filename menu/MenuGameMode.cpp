@@ -20,6 +20,7 @@ constexpr PixelRect RECORDS_AREA = Layout::MENU_RECORDS;
 constexpr PixelRect EXIT_AREA = Layout::MENU_EXIT;
 constexpr PixelRect ABOUT_AREA = Layout::MENU_ABOUT; // the book; it has no hover look
 constexpr PixelRect PROGRESS_AREA = Layout::MENU_PROGRESS;
+constexpr PixelRect SETTINGS_AREA = Layout::MENU_SETTINGS;
 
 const char16_t ABOUT_CAPTION[] = u"О проекте";
 const char16_t ABOUT_TEXT[] = u" Кутерьмик, версия 1.0.\n"
@@ -42,6 +43,7 @@ void CMenuGameMode::Activate(sf::RenderWindow* window)
     SetUpButtonSprites(m_sprRecords, m_sprRecordsHover, m_texBackground, RECORDS_AREA);
     SetUpButtonSprites(m_sprExit, m_sprExitHover, m_texBackground, EXIT_AREA);
     SetUpButtonSprites(m_sprProgress, m_sprProgressHover, m_texBackground, PROGRESS_AREA);
+    SetUpButtonSprites(m_sprSettings, m_sprSettingsHover, m_texBackground, SETTINGS_AREA);
 
     LoadPointerCursors(m_cursorHand, m_cursorArrow);
 }
@@ -63,6 +65,8 @@ int CMenuGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
         return MODE_RECORDS;
     if (Contains(PROGRESS_AREA, pointer))
         return MODE_PROGRESS;
+    if (Contains(SETTINGS_AREA, pointer))
+        return MODE_SETTINGS;
     if (Contains(ABOUT_AREA, pointer))
         m_services.boxes.Show(window->getSystemHandle(), ABOUT_TEXT, ABOUT_CAPTION, BoxKind::Information);
     return MODE_MENU;
@@ -80,7 +84,9 @@ void CMenuGameMode::Draw(sf::RenderWindow* window)
     const bool overRecords = DrawButton(*window, m_sprRecords, m_sprRecordsHover, RECORDS_AREA, pointer);
     const bool overExit = DrawButton(*window, m_sprExit, m_sprExitHover, EXIT_AREA, pointer);
     const bool overProgress = DrawButton(*window, m_sprProgress, m_sprProgressHover, PROGRESS_AREA, pointer);
-    const bool overButton = overPlay || overRecords || overExit || overProgress || Contains(ABOUT_AREA, pointer);
+    const bool overSettings = DrawButton(*window, m_sprSettings, m_sprSettingsHover, SETTINGS_AREA, pointer);
+    const bool overButton =
+        overPlay || overRecords || overExit || overProgress || overSettings || Contains(ABOUT_AREA, pointer);
     ShowPointerCursor(*window, overButton, m_cursorHand, m_cursorArrow);
 }
 

@@ -7,7 +7,7 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Cursor.hpp>
 
-// The start screen: one picture with the Play, Records, Exit and Progress buttons painted into it and
+// The start screen: one picture with the Play, Records, Exit, Progress and Settings buttons painted into it and
 // the book that opens the about box.
 class CMenuGameMode : public CGameMode
 {
@@ -33,6 +33,8 @@ private:
     sf::Sprite m_sprExitHover;
     sf::Sprite m_sprProgress;
     sf::Sprite m_sprProgressHover;
+    sf::Sprite m_sprSettings;
+    sf::Sprite m_sprSettingsHover;
     sf::Cursor m_cursorHand;
     sf::Cursor m_cursorArrow;
 };

@@ -25,6 +25,15 @@ enum ResourceId : std::uint16_t
     CARD_SHEET_6 = 144,
     CARD_SHEET_7 = 145,       // JPG: the last six cards
     PROGRESS_PICTURE = 146,   // PNG: the progress screen's background
+    AID_CARD_SHEET_1 = 147,   // JPG: the cards of CARD_SHEET_1 in the colour-vision aid's colours and marks
+    AID_CARD_SHEET_2 = 148,
+    AID_CARD_SHEET_3 = 149,
+    AID_CARD_SHEET_4 = 150,
+    AID_CARD_SHEET_5 = 151,
+    AID_CARD_SHEET_6 = 152,
+    AID_CARD_SHEET_7 = 153,   // JPG: the last six cards in the aid's colours and marks
+    AID_TOKENS_PICTURE = 154, // PNG: the five object tokens in the aid's colours and marks
+    SETTINGS_PICTURE = 155,   // PNG: the settings screen's background
 };
 
 // The controls of the name dialog, shared by its template and its logic.

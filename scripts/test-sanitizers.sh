@@ -28,7 +28,7 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_supp
 status=0
 run_tests() {
     xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -noreset" \
-        ctest --test-dir "$build" --output-on-failure "$@"
+        ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@"
 }
 # The fuzzers are built and run by scripts/test.sh with sanitizers of their own; the art and include checks run
 # no C++, and the package checks build a Release program of their own; the memory test measures growth, which

@@ -10,6 +10,7 @@ constexpr int MODE_GAME = 2;
 constexpr int MODE_RECORDS = 3;
 constexpr int MODE_QUIT = 4;    // close the window and end the run
 constexpr int MODE_PROGRESS = 6; // 5 is not a screen: like -1 and any unknown code it brings the menu back
+constexpr int MODE_SETTINGS = 8;
 
 // One screen of the program. The defaults do nothing and answer MODE_NONE, so a
 // screen overrides what it needs; the three real screens override all seven.

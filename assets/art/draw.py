@@ -6,7 +6,9 @@ Sources: objects/*.svg (the five objects, painted in currentColor), cards.csv
 the screens read too), and the scene layouts written below.  Output goes to
 assets/data (catalogue files) and assets/icon, or to data/ and icon/ inside
 the folder given as the one argument.  The same sources always give the same
-files: card layouts come from a generator seeded by the card number.
+files: card layouts come from a generator seeded by the card number.  The card
+sheets and the tokens are drawn twice: in the standard colours, and in the
+colour-vision aid's colours with each colour's mark over its fill (palette.py).
 
 Run through render.sh, which checks the tools first.
 """
@@ -25,6 +27,8 @@ import tempfile
 
 from PIL import Image
 
+from palette import AID_PAINT, MARKS, OWN_COLOUR, PAINT
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.dirname(HERE)
 DATA = os.path.join(ASSETS, "data")
@@ -33,10 +37,6 @@ FONT_FILE = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"
 FONT = "Comfortaa"
 
 OBJECTS = ["ghost", "mouse", "armchair", "bottle", "book"]  # object codes 1..5
-OWN_COLOUR = {"ghost": "white", "mouse": "grey", "armchair": "red",
-              "bottle": "green", "book": "blue"}
-PAINT = {"white": "#ffffff", "grey": "#8c8f96", "red": "#e53935",
-         "green": "#3fa34d", "blue": "#2c6fd6"}
 
 INK = "#262636"      # outlines
 NAVY = "#23306b"     # frames and button text
@@ -124,12 +124,45 @@ def load_objects():
 SHAPES = load_objects()
 
 
-def obj(name, colour, cx, cy, size, rot=0.0, flip=False):
-    """An object centred on its 200-unit box at (cx, cy), size pixels across."""
+def obj(name, colour, cx, cy, size, rot=0.0, flip=False, aid=False):
+    """An object centred on its 200-unit box at (cx, cy), size pixels across.
+
+    With aid, it takes the aid's colour and its fill carries the colour's mark (MARK_DEFS must be among
+    the picture's defs)."""
     s = size / 200.0
     fx = -s if flip else s
+    shape = SHAPES[name]
+    if aid:
+        shape = shape.replace('fill="currentColor"', 'fill="url(#mark-%s)"' % colour)
     return ('<g transform="translate(%.2f %.2f) rotate(%.2f) scale(%.4f %.4f) translate(-100 -100)" '
-            'color="%s">%s</g>' % (cx, cy, rot, fx, s, PAINT.get(colour, colour), SHAPES[name]))
+            'color="%s">%s</g>' % (cx, cy, rot, fx, s, (AID_PAINT if aid else PAINT).get(colour, colour), shape))
+
+
+def mark_pattern(colour):
+    """The aid's fill of a colour: the colour with its own mark over it, in the object's 200-unit space,
+    so the mark turns and scales with the object.  Dark marks go on the light colours, light ones on the
+    dark colours."""
+    paint, mark = AID_PAINT[colour], MARKS[colour]
+    ink = 'stroke="%s" stroke-opacity="0.8"' % INK
+    light = 'stroke="#ffffff" stroke-opacity="0.85"'
+    tiles = {
+        "rings": (30, 30, "", '<circle cx="15" cy="15" r="5.5" fill="none" %s stroke-width="3"/>' % ink),
+        "dots": (20, 20, "", '<circle cx="10" cy="10" r="4.5" fill="%s" fill-opacity="0.8"/>' % INK),
+        "stripes": (18, 18, ' patternTransform="rotate(45)"',
+                    '<path d="M 0 9 L 18 9" %s stroke-width="6"/>' % light),
+        "hatch": (16, 16, ' patternTransform="rotate(45)"',
+                  '<path d="M 0 8 L 16 8 M 8 0 L 8 16" %s stroke-width="3"/>' % ink),
+        "zigzag": (24, 18, "",
+                   '<path d="M -6 12 L 0 6 L 12 12 L 24 6 L 30 12" fill="none" %s stroke-width="3.5" '
+                   'stroke-linejoin="miter"/>' % light),
+    }
+    w, h, turn, body = tiles[mark]
+    return ('<pattern id="mark-%s" patternUnits="userSpaceOnUse" width="%d" height="%d"%s>'
+            '<rect x="-1" y="-1" width="%d" height="%d" fill="%s"/>%s</pattern>'
+            % (colour, w, h, turn, w + 2, h + 2, paint, body))
+
+
+MARK_DEFS = "".join(mark_pattern(colour) for colour in AID_PAINT)
 
 
 def svg_doc(w, h, body, defs=""):
@@ -317,7 +350,7 @@ def place_card(card, o1, o2, boxes):
     fail("card %d: no layout found" % card)
 
 
-def card_svg(card, row, boxes, x0, y0):
+def card_svg(card, row, boxes, x0, y0, aid):
     parts = ['<g transform="translate(%d %d)">' % (x0, y0)]
     parts.append('<rect x="3" y="3" width="%d" height="%d" rx="18" fill="#fffdf6" stroke="%s" stroke-width="4"/>'
                  % (CELL_W - 6, CELL_H - 6, GOLD))
@@ -325,21 +358,26 @@ def card_svg(card, row, boxes, x0, y0):
                  % (CELL_W - 19, CELL_H - 19))
     colour = {row["object1"]: row["colour1"], row["object2"]: row["colour2"]}
     for p in place_card(card, row["object1"], row["object2"], boxes):
-        parts.append(obj(p["name"], colour[p["name"]], p["cx"], p["cy"], p["size"], p["rot"], p["flip"]))
+        parts.append(obj(p["name"], colour[p["name"]], p["cx"], p["cy"], p["size"], p["rot"], p["flip"], aid))
     parts.append("</g>")
     return "".join(parts)
 
 
-def draw_sheets(cards, boxes):
-    sheets = [(139, 0, 8), (140, 9, 17), (141, 18, 26), (142, 27, 35), (143, 36, 44), (144, 45, 53), (145, 54, 59)]
-    for number, first, last in sheets:
+SHEET_CARDS = [(0, 8), (9, 17), (18, 26), (27, 35), (36, 44), (45, 53), (54, 59)]
+STANDARD_SHEETS = range(139, 146)
+AID_SHEETS = range(147, 154)   # the same cards in the aid's colours and marks, laid out alike
+
+
+def draw_sheets(cards, boxes, aid=False):
+    for number, (first, last) in zip(AID_SHEETS if aid else STANDARD_SHEETS, SHEET_CARDS):
         rows = (last - first) // 3 + 1
         w, h = 900, 1251 if rows == 3 else 838
         body = ['<rect width="%d" height="%d" fill="#ffffff"/>' % (w, h)]
         for card in range(first, last + 1):
             k = card - first
-            body.append(card_svg(card, cards[card], boxes, 33 + 290 * (k % 3), 22 + 409 * (k // 3)))
-        img = render(svg_doc(w, h, "".join(body)), w, h, "sheet%d" % number).convert("RGB")
+            body.append(card_svg(card, cards[card], boxes, 33 + 290 * (k % 3), 22 + 409 * (k // 3), aid))
+        defs = MARK_DEFS if aid else ""
+        img = render(svg_doc(w, h, "".join(body), defs), w, h, "sheet%d" % number).convert("RGB")
         img.save(os.path.join(DATA, "JPG%d.jpg" % number), quality=95, subsampling=0, optimize=True)
 
 
@@ -350,6 +388,7 @@ def draw_menu():
     play, records, leave = LAYOUT["menu", "play"], LAYOUT["menu", "records"], LAYOUT["menu", "exit"]
     about = LAYOUT["menu", "about"]
     progress = LAYOUT["menu", "progress"]
+    settings = LAYOUT["menu", "settings"]
     defs = COMMON_DEFS + """
 <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#173a8c"/><stop offset="1" stop-color="#3c82de"/></linearGradient>"""
@@ -362,7 +401,7 @@ def draw_menu():
              'fill="#2a5fbd"/>')
     b.append('<path d="M 0 575 C 120 555 260 560 420 578 C 600 598 720 585 850 570" fill="none" '
              'stroke="#fff" stroke-opacity="0.25" stroke-width="3"/>')
-    keep = [play, records, leave, progress, (20, 10, 120, 140), (60, 150, 400, 300), (40, 390, 360, 220), (600, 600, 250, 50)]
+    keep = [play, records, leave, progress, settings, (20, 10, 120, 140), (60, 150, 400, 300), (40, 390, 360, 220), (600, 600, 250, 50)]
     b.append(scatter_stars(rng, w, 560, 28, keep))
     # the ghost flies in from the lower left
     for i, (x1, y1, x2, y2) in enumerate(((90, 420, 170, 350), (120, 445, 200, 375), (60, 395, 140, 325))):
@@ -389,6 +428,7 @@ def draw_menu():
     for (x, y, bw, bh), label in ((play, "ИГРАТЬ!"), (records, "РЕКОРДЫ"), (leave, "ВЫХОД")):
         b.append(button(x, y, bw, bh, label, 40))
     b.append(button(*progress, "ПРОГРЕСС", 34))
+    b.append(button(*settings, "НАСТРОЙКИ", 26))
     b.append(text(836, 636, "© 2022 команда Кутерьмика", 14, "#ffffff", anchor="end", extra=' opacity="0.8"'))
     save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "menu"), "PNG132.png")
 
@@ -517,6 +557,35 @@ def draw_progress():
              % NAVY)
     save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "progress"), "PNG146.png")
 
+# ---------------------------------------------------------------- settings (PNG 155)
+
+def draw_settings():
+    """The settings screen's background: the top band with its menu button and title, a white sheet, and on it
+    one panel for each choice of the card colours; the screen writes each choice's words and shows its tokens
+    in its panel (menu/SettingsMode.cpp)."""
+    w, h = 850, 650
+    defs = COMMON_DEFS + """
+<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#e6f2ff"/><stop offset="1" stop-color="#cfe4fb"/></linearGradient>
+<linearGradient id="band" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#173a8c"/><stop offset="1" stop-color="#3c82de"/></linearGradient>"""
+    rng = random.Random(155)
+    b = ['<rect width="%d" height="%d" fill="url(#bg)"/>' % (w, h)]
+    b.append('<path d="M 0 0 L 850 0 L 850 140 C 720 160 590 150 425 142 C 260 134 130 158 0 146 Z" fill="url(#band)"/>')
+    menu = LAYOUT["settings", "menu"]
+    b.append(scatter_stars(rng, w, 130, 12, [menu, (330, 30, 500, 92)], 3, 7))
+    b.append(button(*menu, "В МЕНЮ", 40))
+    b.append(text(570, 98, "Настройки", 52, "#ffffff", stroke="#ffffff", sw=0.8))
+    b.append('<rect x="20" y="166" width="818" height="470" rx="22" fill="#000" opacity="0.12"/>')
+    b.append('<rect x="16" y="160" width="818" height="472" rx="22" fill="#ffffff" stroke="%s" stroke-width="4"/>'
+             % NAVY)
+    b.append(text(425, 202, "Цвета карт и жетонов", 26, NAVY, stroke=NAVY, sw=0.3))
+    for name in ("standard", "aid"):
+        x, y, pw, ph = LAYOUT["settings", name]
+        b.append('<rect x="%d" y="%d" width="%d" height="%d" rx="16" fill="#eef5ff" stroke="%s" stroke-width="3"/>'
+                 % (x, y, pw, ph, NAVY))
+    save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "settings"), "PNG155.png")
+
 # ---------------------------------------------------------------- trophies (PNG 136), tokens (PNG 138)
 
 def draw_trophies():
@@ -524,15 +593,18 @@ def draw_trophies():
     save_png(render(svg_doc(80, 80, b, COMMON_DEFS), 80, 80, "trophies"), "PNG136.png", alpha=True)
 
 
-def draw_tokens():
+def draw_tokens(aid=False):
+    """The five tokens, each object in its own colour (PNG 138), or in the aid's colour and mark (PNG 154)."""
     b = []
     for name in ("book", "bottle", "armchair", "ghost", "mouse"):
         x, y, tw, th = LAYOUT["tokens", name]
         cx, cy = x + tw // 2, y + th // 2
         b.append('<rect x="%d" y="%d" width="%d" height="%d" rx="34" fill="url(#glow)"/>' % (x, y, tw, th))
         b.append('<circle cx="%d" cy="%d" r="55" fill="#ffffff" opacity="0.55"/>' % (cx, cy))
-        b.append(obj(name, OWN_COLOUR[name], cx, cy, 118))
-    save_png(render(svg_doc(620, 321, "".join(b), COMMON_DEFS), 620, 321, "tokens"), "PNG138.png", alpha=True)
+        b.append(obj(name, OWN_COLOUR[name], cx, cy, 118, aid=aid))
+    defs = COMMON_DEFS + (MARK_DEFS if aid else "")
+    name = "PNG154.png" if aid else "PNG138.png"
+    save_png(render(svg_doc(620, 321, "".join(b), defs), 620, 321, name[:-4]), name, alpha=True)
 
 
 # ---------------------------------------------------------------- icon, font
@@ -615,8 +687,11 @@ def main():
     draw_records(empty=False)
     draw_records(empty=True)
     draw_progress()
+    draw_settings()
     draw_trophies()
     draw_tokens()
+    draw_sheets(cards, boxes, aid=True)
+    draw_tokens(aid=True)
     draw_icon()
 
 

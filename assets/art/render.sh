@@ -15,4 +15,4 @@ done
     { echo "render.sh: install fonts-comfortaa" >&2; exit 1; }
 fc-match -f '%{family}\n' Comfortaa | grep -q Comfortaa ||
     { echo "render.sh: fontconfig does not find Comfortaa" >&2; exit 1; }
-exec /usr/bin/python3 "$here/draw.py" "$@"
+exec /usr/bin/python3 -B "$here/draw.py" "$@"

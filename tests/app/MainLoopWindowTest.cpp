@@ -108,7 +108,7 @@ private:
 class MainLoopTest : public ::testing::Test
 {
 protected:
-    int Run() { return RunMainLoop(gameWindow, menu, game, records, progress, events); }
+    int Run() { return RunMainLoop(gameWindow, menu, game, records, {&progress}, events); }
 
     // The log without the per-frame drawing calls.
     std::vector<std::string> Transitions() const

@@ -4,6 +4,7 @@
 #include "game/ProgressMode.hpp"
 #include "game/TrainingLog.hpp"
 #include "menu/MenuGameMode.hpp"
+#include "menu/SettingsMode.hpp"
 #include "records/RecordsMode.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
@@ -24,6 +25,9 @@ const sf::Vector2i MENU_EXIT(680, 485);
 const sf::Vector2i RECORDS_TO_MENU(240, 840);
 const sf::Vector2i MENU_PROGRESS(295, 70);
 const sf::Vector2i PROGRESS_TO_MENU(160, 76);
+const sf::Vector2i MENU_SETTINGS(678, 580);
+const sf::Vector2i SETTINGS_AID(200, 500);
+const sf::Vector2i SETTINGS_TO_MENU(160, 76);
 
 // Where each object's token lies on the game screen, by object code.
 const sf::Vector2i TOKEN_CENTRES[] = {{260, 440}, {130, 280}, {90, 440}, {420, 440}, {340, 280}};
@@ -143,7 +147,7 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     player.Click(PROGRESS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, progress, player), 0);
+    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, {&progress}, player), 0);
 
     const std::vector<GameRecord> log = LoadTrainingLog(folder.Data());
     ASSERT_EQ(log.size(), 1u);
@@ -158,4 +162,57 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
         EXPECT_NE(shown.getPixel(x, 350 - 58), bar) << "bar " << k;
     }
 }
+}
+
+TEST(WholeGameTest, WithTheColourAidChosenInTheSettingsAGameShowsTheAidsCardsAndEndsAsEver)
+{
+    CTestDataFolder folder;
+    CScriptedBoxes boxes;
+    CScriptedNameDialog nameDialog;
+    nameDialog.steps = {{true, u"Тестер"}};
+    CTestClock clock(1000);
+    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
+
+    CMenuGameMode menu{services};
+    CMainGameMode game{services};
+    CRecordsMode recordsScreen{services};
+    CSettingsMode settings{services};
+    sf::RenderWindow window(sf::VideoMode(850, 650, 32), "start");
+    CGameWindowInput gameWindow(window);
+
+    CPlayer player;
+    player.Click(MENU_SETTINGS);
+    player.Click(SETTINGS_AID);
+    player.Click(SETTINGS_TO_MENU);
+    player.Click(MENU_PLAY);
+    sf::Image firstCard;
+    player.Before(player.Clicks(), [&](sf::RenderWindow& gameScreen) { firstCard = CaptureWindow(gameScreen); });
+    for (std::uint32_t card : DealFromSeed(1000))
+        player.Click(TOKEN_CENTRES[static_cast<int>(CARD_ANSWERS[card]) - 1]);
+    player.Click(RECORDS_TO_MENU);
+    player.Click(MENU_EXIT);
+
+    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, {&settings}, player), 0);
+
+    // The first card on show is cut from the aid's sheet: drawn unscaled at (517, 190).
+    const std::uint32_t first = DealFromSeed(1000)[0];
+    const CardPlace place = CardCell(static_cast<int>(first));
+    sf::Texture sheet;
+    ASSERT_TRUE(LoadJpgResource(ExecutableResources(), sheet, AID_CARD_SHEETS[place.sheet].number));
+    const sf::Image aid = sheet.copyToImage();
+    ASSERT_EQ(firstCard.getSize(), sf::Vector2u(900, 800));
+    int same = 0;
+    for (int y = 20; y < place.cell.height - 20; y += 25)
+        for (int x = 20; x < place.cell.width - 20; x += 25)
+            same += firstCard.getPixel(517 + x, 190 + y) == aid.getPixel(place.cell.left + x, place.cell.top + y);
+    const int looked = ((place.cell.height - 40 + 24) / 25) * ((place.cell.width - 40 + 24) / 25);
+    EXPECT_GE(same, looked * 9 / 10);
+
+    // The rule and the score are the game's own: 25 answers at once, stored under the typed name.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, u"Игра окончена.");
+    RecordsTable stored;
+    ASSERT_TRUE(LoadRecords(folder.Data(), stored));
+    EXPECT_EQ(stored, (RecordsTable{{150, u"Тестер"}}));
+    EXPECT_EQ(LoadTrainingLog(folder.Data()).size(), 1u);
 }

@@ -85,6 +85,8 @@ TEST_F(LayoutTest, EveryRowIsTheConstantTheScreensUse)
         {"tokens,ghost", Layout::TOKENS_GHOST},   {"tokens,mouse", Layout::TOKENS_MOUSE},
         {"tokens,armchair", Layout::TOKENS_ARMCHAIR}, {"tokens,bottle", Layout::TOKENS_BOTTLE},
         {"tokens,book", Layout::TOKENS_BOOK},     {"progress,menu", Layout::PROGRESS_MENU},
+        {"menu,settings", Layout::MENU_SETTINGS}, {"settings,menu", Layout::SETTINGS_MENU},
+        {"settings,standard", Layout::SETTINGS_STANDARD}, {"settings,aid", Layout::SETTINGS_AID},
     };
     EXPECT_EQ(rows.size(), constants.size());
     for (const auto& [key, rect] : constants)
@@ -107,6 +109,7 @@ TEST_F(LayoutTest, EachButtonIsPaintedEdgeToEdgeInItsRectangle)
         {"menu,play", MENU_PICTURE}, {"menu,records", MENU_PICTURE}, {"menu,exit", MENU_PICTURE},
         {"game,menu", GAME_PICTURE}, {"game,pause", GAME_PICTURE},   {"records,menu", RECORDS_PICTURE},
         {"records,menu", NO_RECORDS_PICTURE}, {"progress,menu", PROGRESS_PICTURE},
+        {"menu,settings", MENU_PICTURE}, {"settings,menu", SETTINGS_PICTURE},
     };
     for (const Button& button : buttons)
     {
@@ -129,15 +132,20 @@ TEST_F(LayoutTest, EachButtonIsPaintedEdgeToEdgeInItsRectangle)
 
 TEST_F(LayoutTest, EachTokenIsPaintedInTheMiddleOfItsRectangle)
 {
-    const sf::Image tokens = Picture(TOKENS_PICTURE);
-    ASSERT_GT(tokens.getSize().x, 0u);
-    for (const char* name : {"ghost", "mouse", "armchair", "bottle", "book"})
+    // Both sets of tokens are cut by the same rectangles.
+    for (const std::uint16_t picture : {TOKENS_PICTURE, AID_TOKENS_PICTURE})
     {
-        SCOPED_TRACE(name);
-        const PixelRect r = rows.at(std::string("tokens,") + name);
-        EXPECT_GT(tokens.getPixel(r.left + r.width / 2, r.top + r.height / 2).a, 200);
-        // The glow is a rounded square: its corners stay clear.
-        EXPECT_LT(tokens.getPixel(r.left, r.top).a, 30);
-        EXPECT_LT(tokens.getPixel(r.left + r.width - 1, r.top + r.height - 1).a, 30);
+        SCOPED_TRACE(picture);
+        const sf::Image tokens = Picture(picture);
+        ASSERT_GT(tokens.getSize().x, 0u);
+        for (const char* name : {"ghost", "mouse", "armchair", "bottle", "book"})
+        {
+            SCOPED_TRACE(name);
+            const PixelRect r = rows.at(std::string("tokens,") + name);
+            EXPECT_GT(tokens.getPixel(r.left + r.width / 2, r.top + r.height / 2).a, 200);
+            // The glow is a rounded square: its corners stay clear.
+            EXPECT_LT(tokens.getPixel(r.left, r.top).a, 30);
+            EXPECT_LT(tokens.getPixel(r.left + r.width - 1, r.top + r.height - 1).a, 30);
+        }
     }
 }

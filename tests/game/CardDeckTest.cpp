@@ -47,6 +47,26 @@ TEST(CardDeckTest, EveryCellLiesInsideItsSheetPicture)
     }
 }
 
+// The aid's sheets are cut by the same cells, so each must hold the same cards at the same picture size.
+TEST(CardDeckTest, EachAidSheetMatchesItsStandardSheet)
+{
+    const auto size = [](std::uint16_t number) {
+        for (const CatalogueEntry& entry : ASSET_CATALOGUE)
+            if (std::u16string(entry.type) == u"JPG" && entry.number == number)
+                return sf::Vector2u(entry.width, entry.height);
+        return sf::Vector2u();
+    };
+    for (std::size_t i = 0; i < CARD_SHEETS.size(); ++i)
+    {
+        SCOPED_TRACE("sheet " + std::to_string(i));
+        EXPECT_EQ(AID_CARD_SHEETS[i].firstCard, CARD_SHEETS[i].firstCard);
+        EXPECT_EQ(AID_CARD_SHEETS[i].lastCard, CARD_SHEETS[i].lastCard);
+        EXPECT_NE(AID_CARD_SHEETS[i].number, CARD_SHEETS[i].number);
+        EXPECT_NE(size(AID_CARD_SHEETS[i].number), sf::Vector2u());
+        EXPECT_EQ(size(AID_CARD_SHEETS[i].number), size(CARD_SHEETS[i].number));
+    }
+}
+
 TEST(CardDeckTest, TheSheetsHoldEveryCardOnceInOrder)
 {
     int next = 0;

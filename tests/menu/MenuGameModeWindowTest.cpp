@@ -186,6 +186,10 @@ TEST_F(MenuGameModeTest, LeftReleaseAnswersByTheAreaUnderThePointerEdgesIncluded
         {{420, 110}, MODE_PROGRESS, 0}, // Progress's bottom-right corner
         {{169, 70}, MODE_MENU, 0},     // just left of Progress
         {{300, 111}, MODE_MENU, 0},    // just below Progress
+        {{571, 552}, MODE_SETTINGS, 0}, // Settings' top-left corner
+        {{785, 608}, MODE_SETTINGS, 0}, // Settings' bottom-right corner
+        {{571, 551}, MODE_MENU, 0},    // just above Settings, below Exit
+        {{786, 580}, MODE_MENU, 0},    // just right of Settings
         {AWAY, MODE_MENU, 0},
     };
     for (const Case& c : cases)
@@ -335,7 +339,7 @@ TEST_F(MenuGameModeTest, TheHandCursorShowsOverEveryButtonAndTheBook)
         {"records", Centre(RECORDS), true}, {"away", AWAY, false},       {"exit", Centre(EXIT), true},
         {"book", {47, 28}, true},           {"left of the book", {46, 28}, false},
         {"play's corner", {807, 171}, true}, {"right of play", {808, 171}, false},
-        {"progress", Centre(PROGRESS), true},
+        {"progress", Centre(PROGRESS), true}, {"settings", {678, 580}, true},
     };
     for (const auto& c : cases)
     {

@@ -22,6 +22,7 @@ public:
 
     // The service over the folder, as the screens get it.
     CPlayerData& Data() { return m_data; }
+    const CPlayerData& Data() const { return m_data; }
 
     const std::filesystem::path& Folder() const { return m_folder; }
     std::filesystem::path RecordsPath() const { return m_folder / RECORDS_FILE_NAME; }

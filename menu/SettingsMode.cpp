@@ -1,0 +1,171 @@
+#include "menu/SettingsMode.hpp"
+
+#include "assets/Assets.hpp"
+#include "platform/ProgramWindow.hpp"
+#include "platform/ResourceIds.hpp"
+#include "ui/Layout.hpp"
+#include "ui/ScreenParts.hpp"
+#include "ui/Text.hpp"
+#include "ui/Titles.hpp"
+
+#include <SFML/Window/Mouse.hpp>
+
+namespace
+{
+const sf::VideoMode WINDOW_SIZE(850, 650, 32);
+const char16_t SETTINGS_WINDOW_TITLE[] = u"Кутерьмик! - Настройки";
+constexpr PixelRect MENU_BUTTON = Layout::SETTINGS_MENU;
+
+// The choices in the order of their panels: the set of pictures, its panel, its tokens, its words.
+struct ChoiceText
+{
+    ColourSet colours;
+    PixelRect panel;
+    std::uint16_t tokens;
+    const char16_t* title;
+    const char16_t* note;
+};
+
+const ChoiceText CHOICES[] = {
+    {ColourSet::Standard, Layout::SETTINGS_STANDARD, TOKENS_PICTURE, u"Обычные цвета",
+     u"Белый, серый, красный, зелёный и синий — привычные цвета игры."},
+    {ColourSet::Aid, Layout::SETTINGS_AID, AID_TOKENS_PICTURE, u"Цвета с узорами",
+     u"Для тех, кто путает красный с зелёным или синий с зелёным:\nу каждого цвета свой оттенок и свой узор."},
+};
+
+// The tokens of a panel in the order of the object codes, where they lie in the token picture.
+const PixelRect TOKEN_PICTURES[] = {Layout::TOKENS_GHOST, Layout::TOKENS_MOUSE, Layout::TOKENS_ARMCHAIR,
+                                    Layout::TOKENS_BOTTLE, Layout::TOKENS_BOOK};
+constexpr float TOKEN_SCALE = 0.5f;
+constexpr float TOKEN_STEP = 78.f;
+// From the panel's top left: the round mark of the chosen panel, its title, its tokens, its note below.
+const sf::Vector2f MARK_AT(24.f, 28.f);
+constexpr float MARK_RADIUS = 13.f;
+const sf::Vector2f TITLE_AT(64.f, 22.f);
+const sf::Vector2f TOKENS_AT(370.f, 12.f);
+const sf::Vector2f NOTE_AT(24.f, 100.f);
+constexpr unsigned TITLE_SIZE = 30;
+constexpr unsigned NOTE_SIZE = 17;
+const sf::Color INK(0x1b, 0x2a, 0x5c);
+const sf::Color CHOSEN(0xe8, 0x90, 0x1c);
+
+sf::Vector2f TopLeft(const PixelRect& rect)
+{
+    return sf::Vector2f(static_cast<float>(rect.left), static_cast<float>(rect.top));
+}
+}
+
+void CSettingsMode::Activate(sf::RenderWindow* window)
+{
+    if (window == nullptr)
+        return;
+    window->create(WINDOW_SIZE, ToSfString(SETTINGS_WINDOW_TITLE), sf::Style::Titlebar);
+    PlaceWindow(*window);
+
+    // Without its pictures the screen still offers its choices on an empty window.
+    LoadBackground(m_services.resources, m_texBackground, m_sprBackground, SETTINGS_PICTURE);
+    SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
+    LoadFontResource(m_services.resources, m_font);
+    for (std::size_t i = 0; i < m_choices.size(); ++i)
+        SetUpChoice(m_choices[i], i);
+    m_settings = LoadSettings(m_services.data);
+    LoadPointerCursors(m_cursorHand, m_cursorArrow);
+}
+
+void CSettingsMode::SetUpChoice(Choice& choice, std::size_t index)
+{
+    const ChoiceText& text = CHOICES[index];
+    const sf::Vector2f panel = TopLeft(text.panel);
+    LoadPngResource(m_services.resources, choice.texTokens, text.tokens);
+    choice.texTokens.setSmooth(true);
+    for (std::size_t k = 0; k < choice.sprTokens.size(); ++k)
+    {
+        SetUpPlainSprite(choice.sprTokens[k], choice.texTokens, TOKEN_PICTURES[k],
+                         panel + TOKENS_AT + sf::Vector2f(TOKEN_STEP * static_cast<float>(k), 0.f));
+        choice.sprTokens[k].setScale(TOKEN_SCALE, TOKEN_SCALE);
+    }
+    for (sf::Text* line : {&choice.txtTitle, &choice.txtNote})
+    {
+        line->setFont(m_font);
+        line->setFillColor(INK);
+    }
+    choice.txtTitle.setString(ToSfString(text.title));
+    choice.txtTitle.setCharacterSize(TITLE_SIZE);
+    choice.txtTitle.setPosition(panel + TITLE_AT);
+    choice.txtNote.setString(ToSfString(text.note));
+    choice.txtNote.setCharacterSize(NOTE_SIZE);
+    choice.txtNote.setPosition(panel + NOTE_AT);
+    choice.shpMark.setRadius(MARK_RADIUS);
+    choice.shpMark.setOutlineColor(INK);
+    choice.shpMark.setOutlineThickness(3.f);
+    choice.shpMark.setPosition(panel + MARK_AT);
+}
+
+int CSettingsMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
+{
+    if (window == nullptr || !window->isOpen())
+        return MODE_NONE;
+    if (!IsLeftRelease(event))
+        return MODE_SETTINGS;
+    const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+    if (Contains(MENU_BUTTON, pointer))
+        return MODE_MENU;
+    for (const ChoiceText& choice : CHOICES)
+    {
+        if (Contains(choice.panel, pointer))
+            Choose(choice.colours, window);
+    }
+    return MODE_SETTINGS;
+}
+
+void CSettingsMode::Choose(ColourSet colours, sf::RenderWindow* window)
+{
+    // The file is written only when the player changes a setting, and the screen shows what the file holds.
+    if (colours == m_settings.colours)
+        return;
+    Settings chosen = m_settings;
+    chosen.colours = colours;
+    if (SaveSettings(m_services.data, chosen))
+    {
+        m_settings = chosen;
+        return;
+    }
+    m_services.boxes.Show(window->getSystemHandle(), u"Не удалось сохранить настройки.", u"Ошибка 2407",
+                          BoxKind::Error);
+}
+
+void CSettingsMode::DrawBackground(sf::RenderWindow* window)
+{
+    window->draw(m_sprBackground);
+}
+
+void CSettingsMode::Draw(sf::RenderWindow* window)
+{
+    const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+    bool overButton = DrawButton(*window, m_sprMenu, m_sprMenuHover, MENU_BUTTON, pointer);
+    for (std::size_t i = 0; i < m_choices.size(); ++i)
+    {
+        Choice& choice = m_choices[i];
+        const bool chosen = CHOICES[i].colours == m_settings.colours;
+        choice.shpMark.setFillColor(chosen ? CHOSEN : sf::Color::White);
+        window->draw(choice.shpMark);
+        window->draw(choice.txtTitle);
+        window->draw(choice.txtNote);
+        for (const sf::Sprite& token : choice.sprTokens)
+            window->draw(token);
+        overButton = overButton || (!chosen && Contains(CHOICES[i].panel, pointer));
+    }
+    ShowPointerCursor(*window, overButton, m_cursorHand, m_cursorArrow);
+}
+
+void CSettingsMode::Deactivate()
+{
+    m_texBackground = sf::Texture();
+    for (Choice& choice : m_choices)
+        choice.texTokens = sf::Texture();
+}
+
+int CSettingsMode::GetCode()
+{
+    return MODE_SETTINGS;
+}
