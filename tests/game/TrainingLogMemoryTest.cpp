@@ -96,6 +96,9 @@ namespace fs = std::filesystem;
 // The most the reader and writer may hold above what was held before they started.
 constexpr std::size_t ALLOWED_BYTES = 2u << 20;
 
+// The most they may hold for a log of more games than it keeps, which holds the games it keeps.
+constexpr std::size_t FULL_LOG_ALLOWED_BYTES = 4u << 20;
+
 // The most a log may weigh and still be read.
 constexpr std::size_t LARGEST_LOG = 32u << 20;
 
@@ -168,5 +171,39 @@ TEST(TrainingLogMemory, TheCountSeesWhatIsHeld)
     std::vector<std::uint8_t> bytes;
     ASSERT_EQ(folder.Data().Read(TRAINING_LOG_NAME, LARGEST_LOG, bytes), ReadOutcome::Read);
     EXPECT_GE(peak.Above(), 4u << 20);
+}
+
+TEST(TrainingLogMemory, ALogOfAsManyGamesAsFitInItsSizeKeepsOnlyTheLastThousandInMemory)
+{
+    CTestDataFolder folder;
+    // The shortest valid lines: first-click answers of a few milliseconds, about 300 bytes a game.
+    GameRecord game = AGame();
+    for (CardAnswer& card : game.cards)
+        card.milliseconds = 1;
+    const std::string line = FormatGameLine(game) + "\n";
+    {
+        std::ofstream file(folder.LogPath(), std::ios::binary);
+        file << TRAINING_LOG_HEADER << '\n';
+        for (std::size_t size = 0; size + line.size() < LARGEST_LOG - 100; size += line.size())
+            file << line;
+    }
+    ASSERT_GT(fs::file_size(folder.LogPath()), LARGEST_LOG - 1000);
+
+    std::size_t peakLoading = 0;
+    {
+        const CPeakSince peak;
+        EXPECT_EQ(LoadTrainingLog(folder.Data()).size(), LOG_GAMES_KEPT);
+        peakLoading = peak.Above();
+    }
+    std::size_t peakAppending = 0;
+    {
+        const CPeakSince peak;
+        EXPECT_TRUE(AppendToTrainingLog(folder.Data(), {AGame()}));
+        peakAppending = peak.Above();
+    }
+    // The thousand games themselves take about a megabyte, and appending holds the new file's text as well.
+    EXPECT_LT(peakLoading, FULL_LOG_ALLOWED_BYTES);
+    EXPECT_LT(peakAppending, FULL_LOG_ALLOWED_BYTES);
+    EXPECT_EQ(LoadTrainingLog(folder.Data()).back(), AGame());
 }
 }
