@@ -61,6 +61,9 @@ private:
     std::uint32_t m_currentCard = 0;
     std::mt19937 m_random;
     CGameRecorder m_recorder;
+    // Completed games whose lines could not be written yet, oldest first; the next game that is logged takes
+    // them along. Held by the running program only.
+    std::vector<GameRecord> m_unlogged;
 
     std::uint32_t m_score = 0;
     std::uint32_t m_pointsOnOffer = 6;

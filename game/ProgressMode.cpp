@@ -13,6 +13,7 @@
 #include <SFML/Window/Mouse.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -38,8 +39,10 @@ constexpr unsigned NO_GAMES_SIZE = 26;
 constexpr float NO_GAMES_ROOM = 780.f;
 
 // The last game: one bar per card, 31 pixels apart, rising from the base line; each wrong click is a red mark
-// on its bar, stacked up from the base line.
+// on its bar, stacked up from the base line. The scale is whole seconds, with a light rule at each tick; a bar
+// beyond the longest scale reaches the top and is drawn broken.
 const char16_t LAST_GAME_TITLE[] = u"Последняя игра: время ответа на каждую карту, с";
+const char16_t WRONG_LEGEND[] = u"неверный клик";
 constexpr float BARS_LEFT = 82.f;
 constexpr float BARS_BASE = 350.f;
 constexpr float BARS_HEIGHT = 140.f;
@@ -48,19 +51,37 @@ constexpr float BAR_WIDTH = 21.f;
 constexpr float MARK_SIZE = 11.f;
 constexpr float MARK_PITCH = 13.f;
 constexpr std::uint32_t MARKS_SHOWN = 5;
-constexpr std::uint32_t LEAST_TIME_SCALE = 5000; // ms; a scale always rounds up to whole seconds
+constexpr std::uint64_t LEAST_TIME_SCALE = 5; // s
+constexpr std::uint64_t LONGEST_TIME_SCALE = 60; // s; a longer answer is drawn as a broken bar
+constexpr float BREAK_TOP = 8.f;  // the gap that breaks a bar beyond the scale, from the chart's top
+constexpr float BREAK_HEIGHT = 4.f;
+constexpr std::size_t CARD_TICK_STEP = 5; // the card numbers under the bars: the first and every fifth
 
-// The scores: points of the last games from left to right, the moving average as a line, the best as a rule.
+// The scores: points of the last games from left to right, the moving average as a line, the best as a rule,
+// and the legend above the plot, clear of it.
 const char16_t SCORES_TITLE[] = u"Очки за последние 50 игр";
+const char16_t SCORES_LEGEND[] = u"очки";
+const char16_t AVERAGE_LEGEND[] = u"в среднем за 10 игр";
+const char16_t BEST_LEGEND[] = u"лучший: ";
 constexpr float SCORES_LEFT = 70.f;
 constexpr float SCORES_RIGHT = 440.f;
+constexpr float SCORES_PAD = 6.f; // from the axis to the first and last points
 constexpr float SCORES_BASE = 600.f;
-constexpr float SCORES_HEIGHT = 170.f;
+constexpr float SCORES_HEIGHT = 158.f;
+constexpr float LEGEND_TOP = 408.f;
 constexpr std::uint32_t SCORE_SCALE = 150000; // 25 full awards, in thousandths
+constexpr std::uint32_t SCORE_TICK = 50000;
+constexpr std::uint32_t GAME_TICK = 10; // the game numbers under the plot: every tenth game of the log
 constexpr float SCORE_DOT = 5.f;
+constexpr float LONE_SCORE_DOT = 9.f; // a single game is a point of its own, with its value beside it
+
+constexpr unsigned TICK_SIZE = 13;
+constexpr float TICK_LENGTH = 4.f;
 
 // Where the time goes: mean times by object and by clause, and the slowest cards drawn small.
-const char16_t TIME_SPENT_TITLE[] = u"Куда уходит время (20 игр), с";
+const char16_t TIME_SPENT_TITLE[] = u"Куда уходит время: в среднем за 20 игр, с";
+constexpr float TIME_SPENT_ROOM = 392.f;
+constexpr float TIME_VALUE_ROOM = 56.f;
 const char16_t* const OBJECT_NAMES[] = {u"привидение", u"мышь", u"кресло", u"бутылка", u"книга"};
 const char16_t* const CLAUSE_NAMES[] = {u"в своём цвете", u"нет на карте"};
 constexpr float TIME_NAMES_X = 484.f;
@@ -84,6 +105,17 @@ std::u16string Number(std::uint32_t value)
     for (const char c : std::to_string(value))
         text += static_cast<char16_t>(c);
     return text;
+}
+
+// The number of seconds between ticks of a time scale of this many seconds, so that it has at most six steps.
+std::uint64_t TimeTick(std::uint64_t seconds)
+{
+    for (const std::uint64_t step : {1, 2, 5, 10})
+    {
+        if (seconds <= 6 * step)
+            return step;
+    }
+    return 20;
 }
 
 // A line through the points, thickened to three pixels by drawing it one pixel up and down too.
@@ -145,25 +177,45 @@ void CProgressMode::ShowLog(const std::vector<GameRecord>& log)
 void CProgressMode::ShowLastGame(const std::vector<GameRecord>& log)
 {
     AddText(LAST_GAME_TITLE, TITLE_SIZE, {40.f, 170.f}, INK);
+    AddBox({690.f, 180.f}, {MARK_SIZE, MARK_SIZE}, WRONG_MARK);
+    AddText(WRONG_LEGEND, TICK_SIZE + 1, {706.f, 175.f}, INK);
+
     const std::vector<AnswerBar> bars = LastGameBars(log);
-    std::uint32_t longest = LEAST_TIME_SCALE;
+    // In whole seconds, from 64-bit sums: the longest time the log holds is 4294967295 ms.
+    std::uint64_t longest = LEAST_TIME_SCALE * 1000;
     for (const AnswerBar& bar : bars)
-        longest = std::max(longest, bar.milliseconds);
-    const std::uint32_t scale = (longest + 999) / 1000 * 1000;
-    AddText(Number(scale / 1000), LABEL_SIZE, {40.f, BARS_BASE - BARS_HEIGHT - 6.f}, INK);
-    AddText(u"0", LABEL_SIZE, {40.f, BARS_BASE - 14.f}, INK);
+        longest = std::max<std::uint64_t>(longest, bar.milliseconds);
+    const std::uint64_t seconds = std::min((longest + 999) / 1000, LONGEST_TIME_SCALE);
+    const std::uint64_t tick = TimeTick(seconds);
+    const std::uint64_t scale = (seconds + tick - 1) / tick * tick * 1000; // ms
+    const float right = BARS_LEFT + BAR_PITCH * bars.size();
+    const auto y = [&](std::uint64_t ms) {
+        return BARS_BASE - BARS_HEIGHT * static_cast<float>(std::min(ms, scale)) / static_cast<float>(scale);
+    };
+    for (std::uint64_t value = 0; value * 1000 <= scale; value += tick)
+    {
+        const float at = y(value * 1000);
+        if (value > 0)
+            AddBox({BARS_LEFT - 6.f, at}, {right - BARS_LEFT + 6.f, 1.f}, RULE);
+        AddBox({BARS_LEFT - 6.f - TICK_LENGTH, at}, {TICK_LENGTH, 1.f}, INK);
+        AddLabel(Number(static_cast<std::uint32_t>(value)), {BARS_LEFT - 12.f, at}, Align::Right);
+    }
     AddBox({BARS_LEFT - 6.f, BARS_BASE}, {BAR_PITCH * bars.size() + 6.f, 2.f}, INK);
     for (std::size_t k = 0; k < bars.size(); ++k)
     {
         const float left = BARS_LEFT + BAR_PITCH * k;
-        const float height = BARS_HEIGHT * bars[k].milliseconds / scale;
-        AddBox({left, BARS_BASE - height}, {BAR_WIDTH, height}, BAR);
+        const float top = y(bars[k].milliseconds);
+        AddBox({left, top}, {BAR_WIDTH, BARS_BASE - top}, BAR);
+        if (bars[k].milliseconds > scale)
+            AddBox({left - 1.f, BARS_BASE - BARS_HEIGHT + BREAK_TOP}, {BAR_WIDTH + 2.f, BREAK_HEIGHT}, sf::Color::White);
         const std::uint32_t marks = std::min(bars[k].wrongClicks, MARKS_SHOWN);
         for (std::uint32_t m = 0; m < marks; ++m)
         {
-            const float top = BARS_BASE - MARK_PITCH * (m + 1);
-            AddBox({left + (BAR_WIDTH - MARK_SIZE) / 2.f, top}, {MARK_SIZE, MARK_SIZE}, WRONG_MARK);
+            const float markTop = BARS_BASE - MARK_PITCH * (m + 1);
+            AddBox({left + (BAR_WIDTH - MARK_SIZE) / 2.f, markTop}, {MARK_SIZE, MARK_SIZE}, WRONG_MARK);
         }
+        if (k == 0 || (k + 1) % CARD_TICK_STEP == 0)
+            AddLabel(Number(static_cast<std::uint32_t>(k + 1)), {left + BAR_WIDTH / 2.f, BARS_BASE + 10.f}, Align::Centre);
     }
 }
 
@@ -171,27 +223,64 @@ void CProgressMode::ShowScores(const std::vector<GameRecord>& log)
 {
     AddText(SCORES_TITLE, TITLE_SIZE, {40.f, 378.f}, INK);
     const ScoreProgress progress = ScoresOfLastGames(log);
-    AddText(u"150", LABEL_SIZE, {30.f, SCORES_BASE - SCORES_HEIGHT - 8.f}, INK);
-    AddText(u"0", LABEL_SIZE, {40.f, SCORES_BASE - 14.f}, INK);
-    AddBox({SCORES_LEFT, SCORES_BASE}, {SCORES_RIGHT - SCORES_LEFT, 2.f}, INK);
-    AddBox({SCORES_LEFT - 2.f, SCORES_BASE - SCORES_HEIGHT}, {2.f, SCORES_HEIGHT + 2.f}, INK);
-
+    const float top = SCORES_BASE - SCORES_HEIGHT;
     const auto x = [](std::size_t i) {
-        return SCORES_LEFT + (SCORES_RIGHT - SCORES_LEFT) * i / (SCORE_CHART_GAMES - 1);
+        return SCORES_LEFT + SCORES_PAD
+               + (SCORES_RIGHT - SCORES_LEFT - 2.f * SCORES_PAD) * i / (SCORE_CHART_GAMES - 1);
     };
     const auto y = [](std::uint32_t thousandths) {
         return SCORES_BASE - SCORES_HEIGHT * std::min(thousandths, SCORE_SCALE) / SCORE_SCALE;
     };
-    AddBox({SCORES_LEFT, y(progress.best) - 1.f}, {SCORES_RIGHT - SCORES_LEFT, 2.f}, BEST);
-    AddText(u"лучший: " + TenthsText(progress.best), LABEL_SIZE, {250.f, 406.f}, BEST);
-    AddText(u"среднее за 10", LABEL_SIZE, {250.f, 426.f}, AVERAGE);
 
+    // The legend, in one row between the title and the plot's top.
+    float legend = SCORES_LEFT;
+    const auto legendEntry = [&](const std::u16string& text, sf::Color colour, bool line) {
+        const float middle = LEGEND_TOP + 9.f;
+        if (line)
+            AddBox({legend, middle - 1.5f}, {18.f, 3.f}, colour);
+        else
+            AddBox({legend + 9.f - SCORE_DOT / 2.f, middle - SCORE_DOT / 2.f}, {SCORE_DOT, SCORE_DOT}, colour);
+        AddText(text, TICK_SIZE + 1, {legend + 24.f, LEGEND_TOP}, colour == BEST ? BEST : INK);
+        legend = m_texts.back().getGlobalBounds().left + m_texts.back().getGlobalBounds().width + 16.f;
+    };
+    legendEntry(SCORES_LEGEND, INK, false);
+    legendEntry(AVERAGE_LEGEND, AVERAGE, true);
+    legendEntry(BEST_LEGEND + TenthsText(progress.best), BEST, true);
+
+    for (std::uint32_t value = 0; value <= SCORE_SCALE; value += SCORE_TICK)
+    {
+        if (value > 0)
+            AddBox({SCORES_LEFT, y(value)}, {SCORES_RIGHT - SCORES_LEFT, 1.f}, RULE);
+        AddBox({SCORES_LEFT - 2.f - TICK_LENGTH, y(value)}, {TICK_LENGTH, 1.f}, INK);
+        AddLabel(Number(value / 1000), {SCORES_LEFT - 10.f, y(value)}, Align::Right);
+    }
+    AddBox({SCORES_LEFT, SCORES_BASE}, {SCORES_RIGHT - SCORES_LEFT, 2.f}, INK);
+    AddBox({SCORES_LEFT - 2.f, top}, {2.f, SCORES_HEIGHT + 2.f}, INK);
+
+    // The game numbers count from the log's first game.
+    const std::size_t first = log.size() - progress.scores.size();
+    float lastLabel = -100.f;
+    for (std::size_t i = 0; i < progress.scores.size(); ++i)
+    {
+        const std::size_t game = first + i + 1;
+        if ((i == 0 || game % GAME_TICK == 0) && x(i) - lastLabel >= 24.f)
+        {
+            AddBox({x(i), SCORES_BASE + 2.f}, {1.f, TICK_LENGTH}, INK);
+            AddLabel(Number(static_cast<std::uint32_t>(game)), {x(i), SCORES_BASE + 14.f}, Align::Centre);
+            lastLabel = x(i);
+        }
+    }
+
+    AddBox({SCORES_LEFT, y(progress.best) - 1.f}, {SCORES_RIGHT - SCORES_LEFT, 2.f}, BEST);
     std::vector<sf::Vector2f> averages;
+    const float dot = progress.scores.size() == 1 ? LONE_SCORE_DOT : SCORE_DOT;
     for (std::size_t i = 0; i < progress.scores.size(); ++i)
     {
         averages.emplace_back(x(i), y(progress.averages[i]));
-        AddBox({x(i) - SCORE_DOT / 2.f, y(progress.scores[i]) - SCORE_DOT / 2.f}, {SCORE_DOT, SCORE_DOT}, INK);
+        AddBox({x(i) - dot / 2.f, y(progress.scores[i]) - dot / 2.f}, {dot, dot}, INK);
     }
+    if (progress.scores.size() == 1)
+        AddText(TenthsText(progress.scores[0]), TICK_SIZE + 1, {x(0) + 10.f, y(progress.scores[0]) - 24.f}, INK);
     for (sf::VertexArray& line : ThickLine(averages, AVERAGE))
         m_lines.push_back(line);
 }
@@ -199,11 +288,13 @@ void CProgressMode::ShowScores(const std::vector<GameRecord>& log)
 void CProgressMode::ShowTimeSpent(const std::vector<GameRecord>& log)
 {
     AddText(TIME_SPENT_TITLE, TITLE_SIZE, {474.f, 378.f}, INK);
+    FitWidth(m_texts.back(), TIME_SPENT_ROOM);
     const TimeSpent spent = WhereTheTimeGoes(log);
     float top = TIME_TOP + 8.f;
     const auto row = [&](const char16_t* name, const MeanTime& mean) {
         AddText(name, LABEL_SIZE, {TIME_NAMES_X, top}, INK);
         AddText(mean.answers == 0 ? u"—" : TenthsText(mean.milliseconds), LABEL_SIZE, {TIME_VALUES_X, top}, INK);
+        FitWidth(m_texts.back(), TIME_VALUE_ROOM);
         top += TIME_PITCH;
     };
     for (std::size_t i = 0; i < spent.byObject.size(); ++i)
@@ -228,6 +319,7 @@ void CProgressMode::ShowTimeSpent(const std::vector<GameRecord>& log)
         }
         AddText(TenthsText(spent.slowest[i].milliseconds), LABEL_SIZE,
                 position + sf::Vector2f(8.f, place.cell.height * SLOW_CARD_SCALE + 6.f), INK);
+        FitWidth(m_texts.back(), SLOW_CARD_PITCH - 12.f);
     }
 }
 
@@ -252,6 +344,16 @@ void CProgressMode::AddText(const std::u16string& text, unsigned size, sf::Vecto
     shown.setFillColor(colour);
     shown.setPosition(position);
     m_texts.push_back(shown);
+}
+
+void CProgressMode::AddLabel(const std::u16string& text, sf::Vector2f anchor, Align align)
+{
+    // A tick's label: its middle at the anchor's height, its right edge or its centre at the anchor.
+    AddText(text, TICK_SIZE, anchor, INK);
+    sf::Text& label = m_texts.back();
+    const sf::FloatRect bounds = label.getLocalBounds();
+    const float across = align == Align::Right ? bounds.left + bounds.width : bounds.left + bounds.width / 2.f;
+    label.setPosition(std::round(anchor.x - across), std::round(anchor.y - bounds.top - bounds.height / 2.f));
 }
 
 void CProgressMode::AddBox(sf::Vector2f position, sf::Vector2f size, sf::Color colour)

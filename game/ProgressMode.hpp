@@ -45,6 +45,12 @@ private:
     void ShowTimeSpent(const std::vector<GameRecord>& log);
     void ShowTotals(const std::vector<GameRecord>& log);
     void AddText(const std::u16string& text, unsigned size, sf::Vector2f position, sf::Color colour);
+    enum class Align
+    {
+        Right,
+        Centre,
+    };
+    void AddLabel(const std::u16string& text, sf::Vector2f anchor, Align align);
     void AddBox(sf::Vector2f position, sf::Vector2f size, sf::Color colour);
 
     sf::Texture m_texBackground;

@@ -2,7 +2,9 @@
 
 #include "game/Deal.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <ctime>
 
 const char TRAINING_LOG_HEADER[] = "kutermik-training-log;1";
@@ -27,6 +29,20 @@ constexpr std::size_t MAX_LOG_BYTES = 32u << 20;
 // Names of the objects in the order of their codes.
 constexpr std::array<std::string_view, 5> OBJECT_NAMES = {"ghost", "mouse", "armchair", "bottle", "book"};
 
+// The longest text of each field.
+constexpr std::size_t DATE_BYTES = 19;
+constexpr std::size_t NUMBER_BYTES = 10;       // a seed or a time, up to 4294967295
+constexpr std::size_t SCORE_BYTES = 6;         // up to 150000
+constexpr std::size_t CARD_NUMBER_BYTES = 2;   // up to 59
+constexpr std::size_t OBJECT_NAME_BYTES = 8;   // "armchair"
+constexpr std::size_t CLAUSE_BYTES = 1;
+constexpr std::size_t WRONG_BYTES = LOG_WRONG_KEPT * OBJECT_NAME_BYTES + (LOG_WRONG_KEPT - 1);
+constexpr std::size_t LONGEST_LINE = DATE_BYTES + NUMBER_BYTES + SCORE_BYTES
+                                     + CARDS_PER_GAME
+                                           * (CARD_NUMBER_BYTES + OBJECT_NAME_BYTES + CLAUSE_BYTES + NUMBER_BYTES
+                                              + WRONG_BYTES)
+                                     + (LINE_FIELDS - 1) + 1; // the separators and a CR
+
 std::string_view ObjectName(ObjectCode code)
 {
     return OBJECT_NAMES[static_cast<std::size_t>(code) - 1];
@@ -40,19 +56,6 @@ std::optional<ObjectCode> ObjectNamed(std::string_view name)
             return static_cast<ObjectCode>(i + 1);
     }
     return std::nullopt;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    for (;;)
-    {
-        const std::size_t cut = text.find(separator);
-        parts.push_back(text.substr(0, cut));
-        if (cut == std::string_view::npos)
-            return parts;
-        text.remove_prefix(cut + 1);
-    }
 }
 
 // A plain decimal number of at most maxDigits digits, no sign and no spaces.
@@ -131,17 +134,23 @@ std::optional<CardAnswer> ParseCard(const std::string_view* fields)
     answer.answer = *object;
     answer.clause = static_cast<AnswerClause>(*clause);
     answer.milliseconds = *milliseconds;
-    if (fields[4].empty())
+    std::string_view wrong = fields[4];
+    if (wrong.empty())
         return answer;
-    for (const std::string_view name : Split(fields[4], WRONG_SEPARATOR))
+    if (wrong.size() > WRONG_BYTES)
+        return std::nullopt;
+    for (;;)
     {
-        const auto token = ObjectNamed(name);
+        const std::size_t cut = wrong.find(WRONG_SEPARATOR);
+        const auto token = ObjectNamed(wrong.substr(0, cut));
         // A click on the answer is never wrong.
         if (!token || *token == answer.answer || answer.wrong.size() == LOG_WRONG_KEPT)
             return std::nullopt;
         answer.wrong.push_back(*token);
+        if (cut == std::string_view::npos)
+            return answer;
+        wrong.remove_prefix(cut + 1);
     }
-    return answer;
 }
 
 bool IsHeader(std::string_view line)
@@ -158,6 +167,8 @@ std::string_view WithoutLineEnd(std::string_view line)
     return line;
 }
 }
+
+const std::size_t LOG_LINE_MAX_BYTES = LONGEST_LINE;
 
 bool LocalTime::operator==(const LocalTime& other) const
 {
@@ -197,9 +208,17 @@ std::string FormatGameLine(const GameRecord& game)
 
 std::optional<GameRecord> ParseGameLine(std::string_view line)
 {
-    const std::vector<std::string_view> fields = Split(WithoutLineEnd(line), SEPARATOR);
-    if (fields.size() != LINE_FIELDS)
+    line = WithoutLineEnd(line);
+    // The fields are counted before any is looked at, so a line of separators costs one pass.
+    if (line.size() > LONGEST_LINE || std::count(line.begin(), line.end(), SEPARATOR) != LINE_FIELDS - 1)
         return std::nullopt;
+    std::array<std::string_view, LINE_FIELDS> fields;
+    for (std::string_view& field : fields)
+    {
+        const std::size_t cut = line.find(SEPARATOR);
+        field = line.substr(0, cut);
+        line.remove_prefix(cut == std::string_view::npos ? line.size() : cut + 1);
+    }
     GameRecord game;
     const auto when = ParseTime(fields[0]);
     const auto seed = Number32(fields[1], UINT32_MAX);
@@ -209,6 +228,7 @@ std::optional<GameRecord> ParseGameLine(std::string_view line)
     game.when = *when;
     game.seed = *seed;
     game.score = *score;
+    game.cards.reserve(CARDS_PER_GAME);
     for (std::size_t at = GAME_FIELDS; at < LINE_FIELDS; at += CARD_FIELDS)
     {
         const auto card = ParseCard(&fields[at]);
@@ -227,58 +247,155 @@ std::string FormatTrainingLog(const std::vector<GameRecord>& games)
     return text;
 }
 
+void CTrainingLogReader::Read(const char* data, std::size_t size)
+{
+    while (size > 0 && !m_foreign)
+    {
+        const char* end = static_cast<const char*>(std::memchr(data, '\n', size));
+        const std::size_t length = end == nullptr ? size : static_cast<std::size_t>(end - data);
+        if (!m_overlong && m_line.size() + length > LONGEST_LINE)
+        {
+            // The line's start, before it is let go, tells whether it is a header naming another version.
+            if (m_first && IsHeader(m_line + std::string(data, std::min(length, HEADER_NAME.size()))))
+                m_foreign = true;
+            m_overlong = true;
+            std::string().swap(m_line);
+        }
+        if (!m_overlong)
+            m_line.append(data, length);
+        if (end == nullptr)
+            return;
+        if (m_overlong)
+        {
+            if (!m_foreign)
+                ++m_unread;
+            m_overlong = false;
+            m_first = false;
+        }
+        else
+        {
+            Line(m_line);
+            m_line.clear();
+        }
+        data = end + 1;
+        size -= length + 1;
+    }
+}
+
+void CTrainingLogReader::End()
+{
+    if (m_overlong && !m_foreign)
+        ++m_unread;
+    else if (!m_line.empty() && !m_foreign)
+        Line(m_line);
+    m_overlong = false;
+    m_line.clear();
+}
+
+std::vector<GameRecord> CTrainingLogReader::TakeGames()
+{
+    std::vector<GameRecord> games(std::make_move_iterator(m_games.begin()), std::make_move_iterator(m_games.end()));
+    m_games.clear();
+    return games;
+}
+
+void CTrainingLogReader::Line(std::string_view line)
+{
+    line = WithoutLineEnd(line);
+    const bool first = m_first;
+    m_first = false;
+    if (first && IsHeader(line))
+    {
+        m_foreign = line != TRAINING_LOG_HEADER;
+        return;
+    }
+    if (line.empty())
+        return;
+    auto game = ParseGameLine(line);
+    if (!game)
+    {
+        ++m_unread;
+        return;
+    }
+    m_games.push_back(std::move(*game));
+    if (m_games.size() > LOG_GAMES_KEPT)
+        m_games.pop_front();
+}
+
 bool ParseTrainingLog(std::string_view text, std::vector<GameRecord>& games)
 {
-    std::vector<GameRecord> read;
-    bool first = true;
-    while (!text.empty())
-    {
-        const std::size_t end = text.find('\n');
-        // A last line without its line end was cut short by the writer's end.
-        if (end == std::string_view::npos)
-            break;
-        const std::string_view line = WithoutLineEnd(text.substr(0, end + 1));
-        text.remove_prefix(end + 1);
-        const bool header = first && IsHeader(line);
-        first = false;
-        if (header)
-        {
-            if (line != TRAINING_LOG_HEADER)
-                return false;
-            continue;
-        }
-        if (auto game = ParseGameLine(line))
-            read.push_back(std::move(*game));
-    }
-    games.insert(games.end(), read.begin(), read.end());
+    CTrainingLogReader reader;
+    reader.Read(text.data(), text.size());
+    reader.End();
+    if (reader.Foreign())
+        return false;
+    std::vector<GameRecord> read = reader.TakeGames();
+    games.insert(games.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
     return true;
+}
+
+std::string SetAsideLogName(unsigned number)
+{
+    return "KTtraining-old-" + std::to_string(number) + ".csv";
+}
+
+namespace
+{
+// Reads the log through the reader; the outcome of the reading.
+ReadOutcome ReadLog(const CPlayerData& data, CTrainingLogReader& reader)
+{
+    const ReadOutcome read = data.ReadInPieces(
+        TRAINING_LOG_NAME, MAX_LOG_BYTES,
+        [&reader](const std::uint8_t* bytes, std::size_t size) { reader.Read(reinterpret_cast<const char*>(bytes), size); });
+    reader.End();
+    return read;
+}
+
+// Set-aside logs beyond this many are not made: the log is then left as it is.
+constexpr unsigned SET_ASIDE_LOGS = 1000;
 }
 
 std::vector<GameRecord> LoadTrainingLog(const CPlayerData& data)
 {
-    std::vector<std::uint8_t> bytes;
-    std::vector<GameRecord> games;
-    if (data.Read(TRAINING_LOG_NAME, MAX_LOG_BYTES, bytes) == ReadOutcome::Read)
-        ParseTrainingLog(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), games);
-    return games;
+    CTrainingLogReader reader;
+    if (ReadLog(data, reader) != ReadOutcome::Read || reader.Foreign())
+        return {};
+    return reader.TakeGames();
 }
 
-bool AppendToTrainingLog(CPlayerData& data, const GameRecord& game)
+bool AppendToTrainingLog(CPlayerData& data, const std::vector<GameRecord>& added)
 {
-    std::vector<GameRecord> games;
-    std::vector<std::uint8_t> bytes;
+    CTrainingLogReader reader;
     // A file that cannot be read whole is kept as it is rather than replaced by a shorter log.
-    const ReadOutcome read = data.Read(TRAINING_LOG_NAME, MAX_LOG_BYTES, bytes);
-    if (read == ReadOutcome::Refused
-        || (read == ReadOutcome::Read
-            && !ParseTrainingLog(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), games)))
+    const ReadOutcome read = ReadLog(data, reader);
+    if (read == ReadOutcome::Refused || (read == ReadOutcome::Read && reader.Foreign()))
         return false;
-    games.push_back(game);
+    std::vector<GameRecord> games = read == ReadOutcome::Read ? reader.TakeGames() : std::vector<GameRecord>();
+    games.insert(games.end(), added.begin(), added.end());
     if (games.size() > LOG_GAMES_KEPT)
         games.erase(games.begin(), games.end() - LOG_GAMES_KEPT);
     const std::string text = FormatTrainingLog(games);
+
+    // The player's lines that this program cannot read stay in the old file, renamed, which costs no copy
+    // however large it is.
+    std::string aside;
+    if (read == ReadOutcome::Read && reader.UnreadLines() > 0)
+    {
+        for (unsigned number = 1; number <= SET_ASIDE_LOGS && aside.empty(); ++number)
+        {
+            std::vector<std::uint8_t> none;
+            if (data.Read(SetAsideLogName(number), 0, none) == ReadOutcome::Missing)
+                aside = SetAsideLogName(number);
+        }
+        if (aside.empty() || !data.SetAside(TRAINING_LOG_NAME, aside))
+            return false;
+    }
     // In plain sight, for the player to open in a spreadsheet.
-    return data.Replace(TRAINING_LOG_NAME, std::vector<std::uint8_t>(text.begin(), text.end()), FileVisibility::Visible);
+    if (data.Replace(TRAINING_LOG_NAME, std::vector<std::uint8_t>(text.begin(), text.end()), FileVisibility::Visible))
+        return true;
+    if (!aside.empty())
+        static_cast<void>(data.SetAside(aside, TRAINING_LOG_NAME));
+    return false;
 }
 
 LocalTime LocalTimeNow()

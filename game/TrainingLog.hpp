@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,8 +32,16 @@
 //   MS      milliseconds from the card's showing to the correct click
 //   WRONG   the wrong tokens clicked before it, in order, separated by spaces; empty for a first-click answer
 //
-// A line that is not whole (the last one without its line end) or breaks any of these rules is skipped on
-// reading. The file keeps the last 1000 games.
+// Reading is bounded by the line, not by what the line holds: the file is read in pieces, and a line longer than
+// the longest valid line (LOG_LINE_MAX_BYTES) is passed over without being held. A blank line holds nothing.
+// Any other line that breaks one of these rules (a line a spreadsheet saved with quoted fields, a line cut
+// short, a header further down) is skipped on reading; a last line without its line end is read when it is whole.
+//
+// The program never deletes such a line. The file is written whole on every game, from the games that were
+// read; when the old file holds any line that could not be read, the old file is first set aside whole, renamed
+// to KTtraining-old-N.csv (the first N from 1 up that is free) beside the new log, and nothing is dropped. The
+// file keeps the last 1000 games: a game beyond them is dropped, oldest first. A file larger than 32 MB, or one
+// whose header names another version, is left alone and no game is added to it.
 
 // The local date and time of day.
 struct LocalTime
@@ -88,19 +97,59 @@ std::optional<GameRecord> ParseGameLine(std::string_view line);
 // The whole file: the header line and one line per game.
 std::string FormatTrainingLog(const std::vector<GameRecord>& games);
 
-// Appends the games of a log's text to games, skipping every line that is not whole or not valid; false,
-// games untouched, when the header names another version, whose file this program must not rewrite.
+// The most bytes a valid line holds, a CR before its LF included: 25 cards with LOG_WRONG_KEPT wrong tokens of
+// the longest name each and every number at its longest.
+extern const std::size_t LOG_LINE_MAX_BYTES;
+
+// Reads a log's text handed on in pieces, holding no more than one line of at most LOG_LINE_MAX_BYTES, and
+// keeps the last LOG_GAMES_KEPT games read.
+class CTrainingLogReader
+{
+public:
+    // The next bytes of the text.
+    void Read(const char* data, std::size_t size);
+
+    // The end of the text: a last line without its line end is read when it is whole.
+    void End();
+
+    // Whether the header names another version, whose file this program must not rewrite; nothing else is
+    // read from such a file.
+    bool Foreign() const { return m_foreign; }
+
+    // The lines that are not blank and neither the header nor a game.
+    std::size_t UnreadLines() const { return m_unread; }
+
+    // The games read, oldest first.
+    std::vector<GameRecord> TakeGames();
+
+private:
+    void Line(std::string_view line);
+
+    std::string m_line;      // the line read so far, when it is not longer than any valid one
+    bool m_overlong = false; // the line read so far is longer than any valid one and is not held
+    bool m_first = true;
+    bool m_foreign = false;
+    std::size_t m_unread = 0;
+    std::deque<GameRecord> m_games;
+};
+
+// Appends the games of a log's text to games (at most the last LOG_GAMES_KEPT of them), skipping every line
+// that is not valid; false, games untouched, when the header names another version.
 bool ParseTrainingLog(std::string_view text, std::vector<GameRecord>& games);
 
 // The training log's name in the player's data folder.
 constexpr char TRAINING_LOG_NAME[] = "KTtraining.csv";
 
+// The name an old log is set aside under before a rewrite would drop a line of it: KTtraining-old-N.csv.
+std::string SetAsideLogName(unsigned number);
+
 // Reads the games of the log; none for a missing, unreadable or foreign file.
 std::vector<GameRecord> LoadTrainingLog(const CPlayerData& data);
 
-// Adds a game to the log, keeping the last LOG_GAMES_KEPT, by replacing the file whole; false, the file
-// untouched, when it cannot be read or written or belongs to another version.
-bool AppendToTrainingLog(CPlayerData& data, const GameRecord& game);
+// Adds games to the log, oldest first, keeping the last LOG_GAMES_KEPT, by replacing the file whole; when the
+// old file holds a line that cannot be read, the old file is set aside whole first (SetAsideLogName). False,
+// the file untouched, when it cannot be read, set aside or written or belongs to another version.
+bool AppendToTrainingLog(CPlayerData& data, const std::vector<GameRecord>& games);
 
 // The local date and time now.
 LocalTime LocalTimeNow();

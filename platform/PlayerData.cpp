@@ -29,6 +29,18 @@ bool CPlayerData::Replace(const std::string& name, const std::vector<std::uint8_
     return !path.empty() && CreateDataFolder(m_folder) && ReplaceFileWhole(path, bytes, m_replacer, visibility);
 }
 
+bool CPlayerData::SetAside(const std::string& name, const std::string& newName)
+{
+    const std::filesystem::path path = PathOf(name);
+    const std::filesystem::path newPath = PathOf(newName);
+    std::error_code error;
+    if (path.empty() || newPath.empty() || !m_replacer.MayReplace(path)
+        || std::filesystem::symlink_status(newPath, error).type() != std::filesystem::file_type::not_found)
+        return false;
+    std::filesystem::rename(path, newPath, error);
+    return !error;
+}
+
 std::filesystem::path CPlayerData::PathOf(const std::string& name) const
 {
     if (m_folder.empty() || name.empty())

@@ -36,6 +36,10 @@ public:
     // there yet; false, the old file untouched, when any step fails.
     bool Replace(const std::string& name, const std::vector<std::uint8_t>& bytes, FileVisibility visibility);
 
+    // Gives the named file a new name in the folder, which costs no copy however large it is, when the file may
+    // be replaced (it is not read-only) and no file has the new name; false, nothing changed, otherwise.
+    bool SetAside(const std::string& name, const std::string& newName);
+
     // Where the named file lives, for what the player is told; empty when the folder is unknown.
     std::filesystem::path PathOf(const std::string& name) const;
 

@@ -4,6 +4,8 @@
 # stay there; a crashing input is kept beside the fuzzer's build as crash-*, and the folder goes.
 # The folder is in memory where that is allowed: every store renames over the records file, which a disk
 # file system makes wait for the disk.
+# A fuzzer with limits of its own has them in FUZZER-NAME.options beside this script: libFuzzer's options,
+# which follow and override the usual ones.
 # Usage: run-fuzzer.sh FUZZER SECONDS CORPUS
 set -euo pipefail
 fuzzer=$1 seconds=$2 corpus=$3
@@ -25,5 +27,10 @@ if [ -z "$scratch" ]; then
     exit 1
 fi
 mkdir "$scratch/found"
-"$copy" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+options=()
+options_file=$(dirname "$0")/$(basename "$fuzzer").options
+if [ -f "$options_file" ]; then
+    read -r -a options < "$options_file"
+fi
+"$copy" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${options[@]}" \
     -artifact_prefix="$(cd "$(dirname "$fuzzer")" && pwd)/" "$scratch/found" "$corpus"

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 namespace
 {
@@ -189,14 +192,83 @@ TEST(TrainingLogFormat, AMalformedLineIsSkippedAndItsNeighboursKept)
                                                                               ObjectNamedForTest(notAnswer)}));
 }
 
-TEST(TrainingLogFormat, ALastLineCutShortAnywhereIsSkipped)
+TEST(TrainingLogFormat, ALastLineCutShortAnywhereIsSkippedAndAWholeOneWithoutItsLineEndRead)
 {
     const std::vector<GameRecord> kept = {DealtGame(1, 90000), DealtGame(2, 91000)};
-    const std::string whole = FormatTrainingLog({kept[0], kept[1], DealtGame(3, 150000)});
+    const GameRecord last = DealtGame(3, 150000);
+    const std::string whole = FormatTrainingLog({kept[0], kept[1], last});
     const std::size_t lastLine = FormatTrainingLog(kept).size();
-    // Every cut from the last line's start up to, but not including, its line end.
-    for (std::size_t cut = lastLine; cut < whole.size(); ++cut)
+    // Every cut from the last line's start up to, but not including, its last character.
+    for (std::size_t cut = lastLine; cut + 1 < whole.size(); ++cut)
         EXPECT_EQ(Parsed(whole.substr(0, cut)), kept) << "cut at " << cut;
+    EXPECT_EQ(Parsed(whole.substr(0, whole.size() - 1)), (std::vector<GameRecord>{kept[0], kept[1], last}));
+}
+
+// The longest line the format allows: every number at its longest, and on every card the longest answer that
+// leaves the longest name for its 99 wrong tokens.
+GameRecord LongestGame()
+{
+    GameRecord game = DealtGame(UINT32_MAX, 150000);
+    std::uint32_t card = 10;
+    while (CARD_ANSWERS[card] != O::Bottle)
+        ++card;
+    for (CardAnswer& answer : game.cards)
+    {
+        answer = {card, CARD_ANSWERS[card], CardClause(static_cast<int>(card)), UINT32_MAX,
+                  std::vector<ObjectCode>(LOG_WRONG_KEPT, O::Armchair)};
+    }
+    return game;
+}
+
+TEST(TrainingLogReader, TheLongestValidLineIsReadInAnyPiecesAndALongerOneSkippedWithoutBeingHeld)
+{
+    const GameRecord longest = LongestGame();
+    const std::string line = FormatGameLine(longest) + "\r\n";
+    ASSERT_LE(line.size(), LOG_LINE_MAX_BYTES + 1);
+    const GameRecord before = DealtGame(1, 90000);
+    const GameRecord after = DealtGame(2, 91000);
+    const std::string overlong = std::string(LOG_LINE_MAX_BYTES + 1 - line.size(), '0') + line; // a byte too long
+    const std::string separators(LOG_LINE_MAX_BYTES * 3, ';');
+    const std::string text = FormatTrainingLog({before}) + line + overlong + separators + "\n"
+                             + std::string(LOG_LINE_MAX_BYTES + 1, 'x') + "\n" + FormatGameLine(after);
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, text.size()})
+    {
+        CTrainingLogReader reader;
+        for (std::size_t at = 0; at < text.size(); at += piece)
+            reader.Read(text.data() + at, std::min(piece, text.size() - at));
+        reader.End();
+        EXPECT_FALSE(reader.Foreign()) << piece;
+        EXPECT_EQ(reader.UnreadLines(), 3u) << piece;
+        EXPECT_EQ(reader.TakeGames(), (std::vector<GameRecord>{before, longest, after})) << piece;
+    }
+    EXPECT_EQ(ParseGameLine(overlong), std::nullopt);
+    EXPECT_EQ(ParseGameLine(separators), std::nullopt);
+}
+
+TEST(TrainingLogReader, AHeaderOfAnotherVersionIsToldEvenWhenItsLineIsOverlong)
+{
+    for (const std::string& tail : {std::string(";"), std::string(LOG_LINE_MAX_BYTES * 2, ';')})
+    {
+        CTrainingLogReader reader;
+        const std::string text = std::string(TRAINING_LOG_HEADER) + tail + "\n" + FormatGameLine(DealtGame(1, 1)) + "\n";
+        for (const char c : text)
+            reader.Read(&c, 1);
+        reader.End();
+        EXPECT_TRUE(reader.Foreign()) << tail.size();
+        EXPECT_TRUE(reader.TakeGames().empty()) << tail.size();
+    }
+}
+
+TEST(TrainingLogReader, KeepsTheLastThousandGamesOfALongerText)
+{
+    std::vector<GameRecord> games;
+    std::string text;
+    for (std::uint32_t seed = 0; seed < LOG_GAMES_KEPT + 5; ++seed)
+    {
+        games.push_back(DealtGame(seed, seed));
+        text += FormatGameLine(games.back()) + "\n";
+    }
+    EXPECT_EQ(Parsed(text), std::vector<GameRecord>(games.begin() + 5, games.end()));
 }
 
 TEST(TrainingLogFormat, TheHeaderDecidesWhetherTheFileIsOurs)
@@ -246,7 +318,7 @@ protected:
 TEST_F(TrainingLogFile, LivesInThePlayersDataFolderBesideTheRecordsFileUnderItsOwnName)
 {
     folder.StoreRecords({{120, u"Аня"}});
-    ASSERT_TRUE(AppendToTrainingLog(data, DealtGame(1, 90000)));
+    ASSERT_TRUE(AppendToTrainingLog(data, {DealtGame(1, 90000)}));
     EXPECT_TRUE(fs::is_regular_file(folder.Folder() / "KTtraining.csv"));
     EXPECT_EQ(folder.LogPath().parent_path(), folder.RecordsPath().parent_path());
 }
@@ -258,23 +330,106 @@ TEST_F(TrainingLogFile, AppendingAddsOneLineAndLeavesTheRecordsFileAlone)
     const GameRecord first = DealtGame(1, 90000);
     const GameRecord second = DealtGame(2, 91000);
 
-    ASSERT_TRUE(AppendToTrainingLog(data, first));
+    ASSERT_TRUE(AppendToTrainingLog(data, {first}));
     EXPECT_EQ(folder.LogText(), FormatTrainingLog({first}));
-    ASSERT_TRUE(AppendToTrainingLog(data, second));
+    ASSERT_TRUE(AppendToTrainingLog(data, {second}));
     EXPECT_EQ(folder.LogText(), FormatTrainingLog({first, second}));
     EXPECT_EQ(LoadTrainingLog(data), (std::vector<GameRecord>{first, second}));
     EXPECT_EQ(folder.RecordsBytes(), recordsBefore);
 }
 
-TEST_F(TrainingLogFile, AppendingDropsADamagedLineAndATornEnd)
+TEST_F(TrainingLogFile, ALogWithLinesItCannotReadIsSetAsideWholeBeforeTheNewOneIsWritten)
 {
     const GameRecord first = DealtGame(1, 90000);
+    const GameRecord second = DealtGame(2, 91000);
     const GameRecord added = DealtGame(3, 92000);
-    const std::string torn = FormatGameLine(DealtGame(2, 91000));
-    WriteText(folder.LogPath(), FormatTrainingLog({first}) + "not a game\n" + torn.substr(0, torn.size() / 2));
+    const std::string torn = FormatGameLine(DealtGame(4, 93000));
+    // Every field in double quotes and CR LF line ends, as a spreadsheet saves it back.
+    std::string quoted;
+    for (const std::string& line : {std::string(TRAINING_LOG_HEADER), FormatGameLine(first), FormatGameLine(second)})
+    {
+        quoted += '"';
+        for (const char c : line)
+            quoted += c == ';' ? std::string("\";\"") : std::string(1, c);
+        quoted += "\"\r\n";
+    }
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        std::vector<GameRecord> read; // the games the new log takes over
+    };
+    const Case cases[] = {
+        {"a log a spreadsheet saved back", quoted, {}},
+        {"a damaged line and a torn end", FormatTrainingLog({first}) + "not a game\n" + torn.substr(0, torn.size() / 2),
+         {first}},
+        {"a line of separators", FormatTrainingLog({first}) + std::string(100000, ';') + "\n", {first}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RemoveTemporaryFolder(folder.Folder());
+        fs::create_directories(folder.Folder());
+        WriteText(folder.LogPath(), c.text);
 
-    ASSERT_TRUE(AppendToTrainingLog(data, added));
-    EXPECT_EQ(folder.LogText(), FormatTrainingLog({first, added}));
+        ASSERT_TRUE(AppendToTrainingLog(data, {added}));
+        std::vector<GameRecord> expected = c.read;
+        expected.push_back(added);
+        EXPECT_EQ(folder.LogText(), FormatTrainingLog(expected));
+        std::ifstream aside(folder.Folder() / "KTtraining-old-1.csv", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.text);
+
+        // Nothing is set aside again once every line reads.
+        ASSERT_TRUE(AppendToTrainingLog(data, {first}));
+        expected.push_back(first);
+        EXPECT_EQ(folder.LogText(), FormatTrainingLog(expected));
+        EXPECT_FALSE(fs::exists(folder.Folder() / "KTtraining-old-2.csv"));
+    }
+}
+
+TEST_F(TrainingLogFile, ALastGameWithoutItsLineEndIsKept)
+{
+    const GameRecord first = DealtGame(1, 90000);
+    const GameRecord last = DealtGame(2, 91000);
+    const GameRecord added = DealtGame(3, 92000);
+    for (const std::string& end : {std::string(""), std::string("\r")})
+    {
+        WriteText(folder.LogPath(), FormatTrainingLog({first}) + FormatGameLine(last) + end);
+        EXPECT_EQ(LoadTrainingLog(data), (std::vector<GameRecord>{first, last}));
+        ASSERT_TRUE(AppendToTrainingLog(data, {added}));
+        EXPECT_EQ(folder.LogText(), FormatTrainingLog({first, last, added}));
+        EXPECT_FALSE(fs::exists(folder.Folder() / "KTtraining-old-1.csv"));
+    }
+}
+
+TEST_F(TrainingLogFile, SetAsideLogsTakeTheFirstFreeNumberAndAreNeverOverwritten)
+{
+    const GameRecord game = DealtGame(1, 90000);
+    WriteText(folder.Folder() / "KTtraining-old-1.csv", "one");
+    WriteText(folder.Folder() / "KTtraining-old-3.csv", "three");
+    WriteText(folder.LogPath(), "first bad log\n");
+    ASSERT_TRUE(AppendToTrainingLog(data, {game}));
+    WriteText(folder.LogPath(), "second bad log\n");
+    ASSERT_TRUE(AppendToTrainingLog(data, {game}));
+
+    const std::pair<const char*, const char*> expected[] = {{"KTtraining-old-1.csv", "one"},
+                                                            {"KTtraining-old-2.csv", "first bad log\n"},
+                                                            {"KTtraining-old-3.csv", "three"},
+                                                            {"KTtraining-old-4.csv", "second bad log\n"}};
+    for (const auto& [name, text] : expected)
+    {
+        std::ifstream aside(folder.Folder() / name, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text) << name;
+    }
+    EXPECT_EQ(folder.LogText(), FormatTrainingLog({game}));
+}
+
+TEST_F(TrainingLogFile, AGameAddsWithTheGamesThatCouldNotBeWrittenBefore)
+{
+    const std::vector<GameRecord> games = {DealtGame(1, 90000), DealtGame(2, 91000)};
+    WriteText(folder.LogPath(), FormatTrainingLog({DealtGame(3, 92000)}));
+    ASSERT_TRUE(AppendToTrainingLog(data, games));
+    EXPECT_EQ(LoadTrainingLog(data), (std::vector<GameRecord>{DealtGame(3, 92000), games[0], games[1]}));
 }
 
 TEST_F(TrainingLogFile, KeepsTheLastThousandGames)
@@ -285,7 +440,7 @@ TEST_F(TrainingLogFile, KeepsTheLastThousandGames)
     WriteText(folder.LogPath(), FormatTrainingLog(games));
     const GameRecord added = DealtGame(5000, 150000);
 
-    ASSERT_TRUE(AppendToTrainingLog(data, added));
+    ASSERT_TRUE(AppendToTrainingLog(data, {added}));
     const std::vector<GameRecord> stored = LoadTrainingLog(data);
     ASSERT_EQ(stored.size(), LOG_GAMES_KEPT);
     EXPECT_EQ(stored.front(), games[1]);
@@ -309,6 +464,8 @@ TEST_F(TrainingLogFile, AFileThatCannotBeWrittenOrIsNotOursStaysAsItWas)
         {"a replacement that fails at its last step", ours, false, true},
         {"no log, and a replacement that fails", std::nullopt, false, true},
         {"a log of a later version", "kutermik-training-log;2\nanything\n", false, false},
+        {"a read-only log with a line it cannot read", ours + "not a game\n", true, false},
+        {"a log with a line it cannot read, and a replacement that fails", ours + "not a game\n", false, true},
     };
     for (const Case& c : cases)
     {
@@ -320,8 +477,9 @@ TEST_F(TrainingLogFile, AFileThatCannotBeWrittenOrIsNotOursStaysAsItWas)
         CReplacerFailingAtMove failing;
         CPlayerData failingData(folder.Folder(), failing);
 
-        EXPECT_FALSE(AppendToTrainingLog(c.failingMove ? failingData : data, game)) << c.what;
+        EXPECT_FALSE(AppendToTrainingLog(c.failingMove ? failingData : data, {game})) << c.what;
         EXPECT_EQ(folder.LogText(), c.text) << c.what;
+        EXPECT_FALSE(fs::exists(folder.Folder() / "KTtraining-old-1.csv")) << c.what;
         if (c.readOnly)
             fs::permissions(folder.LogPath(), fs::perms::owner_write, fs::perm_options::add);
     }
@@ -333,7 +491,7 @@ TEST_F(TrainingLogFile, TheFirstGameMakesTheDataFolderThatAFreshAccountLacks)
     const fs::path fresh = folder.Folder() / "share" / "kutermik";
     CPlayerData freshData(fresh, SystemFileReplacer());
     const GameRecord game = DealtGame(1, 90000);
-    ASSERT_TRUE(AppendToTrainingLog(freshData, game));
+    ASSERT_TRUE(AppendToTrainingLog(freshData, {game}));
     EXPECT_EQ(LoadTrainingLog(freshData), std::vector<GameRecord>{game});
 #ifndef _WIN32
     EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::all, fs::perms::owner_all);
@@ -344,11 +502,11 @@ TEST_F(TrainingLogFile, AnUnknownFolderOrAFolderInItsPlaceIsAFailureAndNoLog)
 {
     const GameRecord game = DealtGame(1, 90000);
     CPlayerData unknown(fs::path(), SystemFileReplacer());
-    EXPECT_FALSE(AppendToTrainingLog(unknown, game));
+    EXPECT_FALSE(AppendToTrainingLog(unknown, {game}));
     EXPECT_TRUE(LoadTrainingLog(unknown).empty());
 
     fs::create_directory(folder.LogPath());
-    EXPECT_FALSE(AppendToTrainingLog(data, game));
+    EXPECT_FALSE(AppendToTrainingLog(data, {game}));
     EXPECT_TRUE(fs::is_directory(folder.LogPath()));
     EXPECT_TRUE(LoadTrainingLog(data).empty());
 }

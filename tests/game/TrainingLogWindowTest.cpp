@@ -102,4 +102,32 @@ TEST_F(TrainingLogGameTest, ALogThatCannotBeWrittenCostsNothingButItsLine)
     EXPECT_EQ(stored, (RecordsTable{{120, u"Аня"}, {game.GetScore() / 1000, u"Маша"}}));
     EXPECT_TRUE(std::filesystem::is_directory(folder.LogPath()));
 }
+
+TEST_F(TrainingLogGameTest, AGameThatCouldNotBeLoggedGoesInWithTheNextGameThatCan)
+{
+    std::filesystem::create_directory(folder.LogPath());
+    nameDialog.steps = {{false, u""}, {false, u""}, {false, u""}, {false, u""}};
+    // Each game is left for the next screen as the main loop leaves it.
+    const auto playToTheEnd = [&](std::uint32_t seed) {
+        PlayWholeGame(seed);
+        const std::uint32_t score = game.GetScore();
+        game.Deactivate();
+        return score;
+    };
+    const std::uint32_t firstScore = playToTheEnd(4242);
+    playToTheEnd(4243);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.LogPath()));
+
+    // The folder in the log's place is gone: the next game writes both lines, then only its own.
+    std::filesystem::remove(folder.LogPath());
+    playToTheEnd(4244);
+    playToTheEnd(4245);
+    const std::vector<GameRecord> log = LoadTrainingLog(folder.Data());
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0].seed, 4242u);
+    EXPECT_EQ(log[0].score, firstScore);
+    EXPECT_EQ(log[1].seed, 4243u);
+    EXPECT_EQ(log[2].seed, 4244u);
+    EXPECT_EQ(log[3].seed, 4245u);
+}
 }

@@ -82,7 +82,7 @@ TEST_F(RecordsFileOnWindowsTest, TheTrainingLogIsNotHidden)
 
     for (int store = 0; store < 2; ++store)
     {
-        ASSERT_TRUE(AppendToTrainingLog(m_file.Data(), game));
+        ASSERT_TRUE(AppendToTrainingLog(m_file.Data(), {game}));
         const DWORD attributes = GetFileAttributesW(m_file.LogPath().c_str());
         ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
         EXPECT_FALSE(attributes & FILE_ATTRIBUTE_HIDDEN) << "store " << store;
