@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace
@@ -14,6 +15,39 @@ constexpr int TEMPORARY_NAME_ATTEMPTS = 100;
 
 // ReadFile and WriteFile move at most this much in one call.
 constexpr std::size_t LARGEST_TRANSFER = 1u << 30;
+
+// A file that another program holds open for a moment (a virus scanner, a backup or indexing service, an
+// editor) is tried again for this long, in short sleeps, before the step counts as failed.
+constexpr ULONGLONG HOLD_PATIENCE_MS = 2000;
+constexpr DWORD HOLD_RETRY_SLEEP_MS = 50;
+
+// Whether a failed open, read or move may be another program's passing hold on the file. Access denied is
+// one too when a file is replaced: the target, already known to be neither read-only nor a folder, refuses to
+// be replaced while someone has it open without sharing its deletion.
+bool IsPassingHold(DWORD error, bool deniedAccessIsHold)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION
+           || (deniedAccessIsHold && error == ERROR_ACCESS_DENIED);
+}
+
+// Runs the step until it succeeds, fails for another reason, or the patience runs out; the step's own
+// error stays the last error.
+bool RetryWhileHeld(const std::function<bool()>& step, bool deniedAccessIsHold)
+{
+    const ULONGLONG deadline = GetTickCount64() + HOLD_PATIENCE_MS;
+    for (;;)
+    {
+        if (step())
+            return true;
+        const DWORD error = GetLastError();
+        if (!IsPassingHold(error, deniedAccessIsHold) || GetTickCount64() >= deadline)
+        {
+            SetLastError(error);
+            return false;
+        }
+        Sleep(HOLD_RETRY_SLEEP_MS);
+    }
+}
 
 bool WriteAll(HANDLE file, const std::uint8_t* data, std::size_t size)
 {
@@ -35,12 +69,45 @@ bool ReadAll(HANDLE file, std::uint8_t* data, std::size_t size)
     {
         DWORD got = 0;
         const DWORD part = static_cast<DWORD>(size < LARGEST_TRANSFER ? size : LARGEST_TRANSFER);
-        if (!ReadFile(file, data, part, &got, nullptr) || got == 0)
+        if (!ReadFile(file, data, part, &got, nullptr))
             return false;
+        // The file ended before its size: it was cut short while it was read.
+        if (got == 0)
+        {
+            SetLastError(ERROR_HANDLE_EOF);
+            return false;
+        }
         data += got;
         size -= got;
     }
     return true;
+}
+
+// One try at reading a whole regular file; a failure leaves its reason as the last error, so that another
+// program's hold (the file opened without sharing, or a part of it locked) can be told from the rest.
+bool ReadWholeFileOnce(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& bytes)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION information = {};
+    LARGE_INTEGER size = {};
+    bool whole = GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information)
+                 && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0
+                 && GetFileSizeEx(file, &size) && size.QuadPart >= 0
+                 && static_cast<unsigned long long>(size.QuadPart) <= maxSize;
+    if (!whole)
+        SetLastError(ERROR_BAD_FILE_TYPE);
+    else
+    {
+        bytes.assign(static_cast<std::size_t>(size.QuadPart), 0);
+        whole = ReadAll(file, bytes.data(), bytes.size());
+    }
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    SetLastError(error);
+    return whole;
 }
 
 // Whether a process with this id runs now; one this process may not look at counts as running.
@@ -127,8 +194,12 @@ public:
 
     bool MoveTemporary(const std::filesystem::path& temporary, const std::filesystem::path& target) override
     {
-        return MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               != FALSE;
+        return RetryWhileHeld(
+            [&] {
+                return MoveFileExW(temporary.c_str(), target.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+            },
+            true);
     }
 
     void DiscardTemporary(const std::filesystem::path& temporary) override
@@ -171,23 +242,8 @@ bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
         return false;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    BY_HANDLE_FILE_INFORMATION information = {};
-    LARGE_INTEGER size = {};
-    bool whole = GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information)
-                 && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0
-                 && GetFileSizeEx(file, &size) && size.QuadPart >= 0
-                 && static_cast<unsigned long long>(size.QuadPart) <= maxSize;
-    if (whole)
-    {
-        bytes.assign(static_cast<std::size_t>(size.QuadPart), 0);
-        whole = ReadAll(file, bytes.data(), bytes.size());
-    }
-    CloseHandle(file);
-    return whole;
+    // Access denied is not waited out here: on reading it is the file's permissions, which do not pass.
+    return RetryWhileHeld([&] { return ReadWholeFileOnce(path, maxSize, bytes); }, false);
 }
 
 CFileReplacer& SystemFileReplacer()
