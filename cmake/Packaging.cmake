@@ -66,9 +66,10 @@ ten best results are kept in a records table in the player's data folder.
 The interface is in Russian.")
 else()
     # The installed copy: the executable, the marker that makes it keep its records in the player's data
-    # folder, and the font's licence.
+    # folder, the README the zip carries too, and the font's licence.
     install(TARGETS kutermik RUNTIME DESTINATION .)
-    install(FILES ${KUTERMIK_PACKAGING_DIR}/windows/kutermik.installed ${PROJECT_SOURCE_DIR}/assets/fonts/OFL.txt
+    install(FILES ${KUTERMIK_PACKAGING_DIR}/windows/kutermik.installed ${KUTERMIK_PACKAGING_DIR}/windows/README.txt
+                  ${PROJECT_SOURCE_DIR}/assets/fonts/OFL.txt
             DESTINATION .)
 
     # The .exe is linked stripped already; the installer carries it byte for byte as the zip does.
@@ -85,6 +86,20 @@ else()
     set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/icon/kutermik.ico)
     set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icon/kutermik.ico)
     set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
+    # No licence page: nothing here binds the player, so there is nothing to accept. The one licence, the
+    # font's, is installed beside the program as OFL.txt and named in README.txt.
+    set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+    # The last page offers to start the game and to put a shortcut on the desktop (installer.nsh); a silent
+    # install does neither.
+    set(CPACK_NSIS_MUI_FINISHPAGE_RUN kutermik.exe)
+    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro KutermikRegisterSize")
+    set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro KutermikRemoveDesktopShortcut")
+    # SHA256SUMS beside the zip and the installer, covering both, written once the installer is packed.
+    set(CPACK_KUTERMIK_ZIP ${KUTERMIK_ZIP})
+    set(CPACK_KUTERMIK_CHECKSUMS ${PROJECT_BINARY_DIR}/SHA256SUMS)
+    set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/WindowsChecksums.cmake)
+    configure_file(${KUTERMIK_PACKAGING_DIR}/windows/installer.nsh.in ${KUTERMIK_PACKAGING_BUILD}/nsis/installer.nsh
+                   @ONLY)
 
     # CPack's own installer script, made a 64-bit Unicode program like the game (64-bit Windows runs it
     # without its 32-bit layer) and Russian whatever the player's system language is.
@@ -96,6 +111,27 @@ else()
     string(REPLACE "\"Install Options\" \"Choose options for installing "
                    "\"Параметры установки\" \"Выберите параметры установки " template "${template}")
     string(REPLACE "\"Uninstall failed.\"" "\"Удалить прежнюю версию не удалось.\"" template "${template}")
+    string(CONCAT finish_page "  !define MUI_FINISHPAGE_SHOWREADME \"\"\n"
+                  "  !define MUI_FINISHPAGE_SHOWREADME_TEXT \"Создать ярлык на рабочем столе\"\n"
+                  "  !define MUI_FINISHPAGE_SHOWREADME_FUNCTION KutermikDesktopShortcut\n"
+                  "  !insertmacro MUI_PAGE_FINISH\n")
+    string(REPLACE "  !insertmacro MUI_PAGE_FINISH\n" "${finish_page}" template "${template}")
+    string(REPLACE "  !insertmacro MUI_LANGUAGE \"Russian\"\n"
+                   "  !insertmacro MUI_LANGUAGE \"Russian\"\n  !include \"${KUTERMIK_PACKAGING_BUILD}/nsis/installer.nsh\"\n"
+                   template "${template}")
+    # NoModify and NoRepair are numbers (installer.nsh), not the strings CPack writes.
+    string(REGEX REPLACE "  Push \"No(Modify|Repair)\"\n  Push \"1\"\n  Call ConditionalAddToRegistry\n" "" template
+           "${template}")
+    foreach(expected "MUI_FINISHPAGE_SHOWREADME_FUNCTION" "installer.nsh")
+        string(FIND "${template}" "${expected}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "CPack's NSIS template has changed: ${expected} could not be put in")
+        endif()
+    endforeach()
+    string(FIND "${template}" "Push \"NoRepair\"" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "CPack's NSIS template has changed: NoRepair is still written as a string")
+    endif()
     file(WRITE ${KUTERMIK_PACKAGING_BUILD}/nsis/NSIS.template.in "${template}")
     list(PREPEND CMAKE_MODULE_PATH ${KUTERMIK_PACKAGING_BUILD}/nsis)
 endif()

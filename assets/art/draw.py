@@ -15,6 +15,7 @@ Run through render.sh, which checks the tools first.
 
 import atexit
 import csv
+import io
 import math
 import os
 import random
@@ -662,8 +663,8 @@ def ghost_tile(w, h):
     return render(ghost_tile_svg(w, h), w, h, "icon%dx%d" % (w, h))
 
 
-def write_ico(img, path):
-    """A one-image .ico with a 32-bit BGRA bitmap and its AND mask."""
+def ico_bitmap(img):
+    """One image of an .ico as a 32-bit BGRA bitmap, bottom row first, with its AND mask."""
     w, h = img.size
     px = img.load()
     xor = bytearray()
@@ -679,18 +680,38 @@ def write_ico(img, path):
             if px[x, y][3] == 0:
                 row[x // 8] |= 0x80 >> (x % 8)
         mask += row
-    dib = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0) + xor + mask
-    head = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", w, h, 0, 0, 1, 32, len(dib), 22)
+    return struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0) + xor + mask
+
+
+def ico_png(img):
+    """A 256-pixel image of an .ico is kept PNG-compressed, as Windows reads it since Vista."""
+    out = io.BytesIO()
+    img.save(out, format="PNG", optimize=True)
+    return out.getvalue()
+
+
+def write_ico(imgs, path):
+    """An .ico of 32-bit images in the order given; one of 256 pixels as PNG, the others as bitmaps."""
+    blobs = [ico_png(img) if img.size[0] >= 256 else ico_bitmap(img) for img in imgs]
+    head = struct.pack("<HHH", 0, 1, len(imgs))
+    offset = 6 + 16 * len(imgs)
+    for img, blob in zip(imgs, blobs):
+        w, h = img.size
+        # a width or height of 256 is written as 0
+        head += struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 32, len(blob), offset)
+        offset += len(blob)
     with open(path, "wb") as f:
-        f.write(head + dib)
+        f.write(head + b"".join(blobs))
 
 
 def draw_icon():
     small = ghost_tile(34, 37)
     small.save(os.path.join(ICON, "kutermik-34x37.png"), optimize=True)
-    write_ico(small, os.path.join(ICON, "kutermik.ico"))
+    # The program's own 34 x 37 tile first, then the square sizes Windows draws icons at.
+    squares = {n: ghost_tile(n, n) for n in (16, 24, 32, 48, 64, 128, 256)}
+    write_ico([small] + [squares[n] for n in (16, 24, 32, 48, 64, 256)], os.path.join(ICON, "kutermik.ico"))
     for n in (64, 128, 256):
-        ghost_tile(n, n).save(os.path.join(ICON, "kutermik-%d.png" % n), optimize=True)
+        squares[n].save(os.path.join(ICON, "kutermik-%d.png" % n), optimize=True)
     # The scalable icon for desktops that draw icons at any size.
     with open(os.path.join(ICON, "kutermik.svg"), "w", encoding="utf-8") as f:
         f.write(ghost_tile_svg(256, 256) + "\n")

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace
@@ -14,6 +15,39 @@ constexpr int TEMPORARY_NAME_ATTEMPTS = 100;
 
 // ReadFile and WriteFile move at most this much in one call.
 constexpr std::size_t LARGEST_TRANSFER = 1u << 30;
+
+// A file that another program holds open for a moment (a virus scanner, a backup or indexing service, an
+// editor) is tried again for this long, in short sleeps, before the step counts as failed.
+constexpr ULONGLONG HOLD_PATIENCE_MS = 2000;
+constexpr DWORD HOLD_RETRY_SLEEP_MS = 50;
+
+// Whether a failed open, read or move may be another program's passing hold on the file. Access denied is
+// one too when a file is replaced: the target, already known to be neither read-only nor a folder, refuses to
+// be replaced while someone has it open without sharing its deletion.
+bool IsPassingHold(DWORD error, bool deniedAccessIsHold)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION
+           || (deniedAccessIsHold && error == ERROR_ACCESS_DENIED);
+}
+
+// Runs the step until it succeeds, fails for another reason, or the patience runs out; the step's own
+// error stays the last error.
+bool RetryWhileHeld(const std::function<bool()>& step, bool deniedAccessIsHold)
+{
+    const ULONGLONG deadline = GetTickCount64() + HOLD_PATIENCE_MS;
+    for (;;)
+    {
+        if (step())
+            return true;
+        const DWORD error = GetLastError();
+        if (!IsPassingHold(error, deniedAccessIsHold) || GetTickCount64() >= deadline)
+        {
+            SetLastError(error);
+            return false;
+        }
+        Sleep(HOLD_RETRY_SLEEP_MS);
+    }
+}
 
 bool WriteAll(HANDLE file, const std::uint8_t* data, std::size_t size)
 {
@@ -113,8 +147,12 @@ public:
 
     bool MoveTemporary(const std::filesystem::path& temporary, const std::filesystem::path& target) override
     {
-        return MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               != FALSE;
+        return RetryWhileHeld(
+            [&] {
+                return MoveFileExW(temporary.c_str(), target.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+            },
+            true);
     }
 
     void DiscardTemporary(const std::filesystem::path& temporary) override
@@ -157,9 +195,17 @@ bool ReadFileInPieces(const std::filesystem::path& path, std::size_t maxSize, co
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
         return false;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    // Another program's passing hold is waited out at the open and at each read, which a failed read leaves
+    // where it was, so no piece is handed on twice. Access denied is not waited out here: on reading it is the
+    // file's permissions, which do not pass.
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (!RetryWhileHeld(
+            [&] {
+                file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+                return file != INVALID_HANDLE_VALUE;
+            },
+            false))
         return false;
     BY_HANDLE_FILE_INFORMATION information = {};
     LARGE_INTEGER size = {};
@@ -174,7 +220,8 @@ bool ReadFileInPieces(const std::filesystem::path& path, std::size_t maxSize, co
     {
         DWORD got = 0;
         const DWORD part = static_cast<DWORD>(left < buffer.size() ? left : buffer.size());
-        whole = ReadFile(file, buffer.data(), part, &got, nullptr) && got > 0;
+        whole = RetryWhileHeld([&] { return ReadFile(file, buffer.data(), part, &got, nullptr) != FALSE; }, false)
+                && got > 0;
         if (whole)
         {
             piece(buffer.data(), got);

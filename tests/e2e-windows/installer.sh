@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, as a player uses it: a silent install (/S) puts the program into
-# Program Files with a Start-menu shortcut and an uninstaller; the installed program, started from its
+# Program Files with a Start-menu shortcut and an uninstaller and registers it among the installed programs
+# (the installer itself carries its version); the installed program, started from its
 # folder, plays a whole game and stores the record in %LOCALAPPDATA%\Kutermik, not beside itself; the
 # silent uninstaller removes the program and the shortcut and leaves the player's records.
 # Usage: installer.sh <installer .exe> <the game .exe it must hold> <scratch folder>
@@ -39,11 +40,34 @@ mkdir -p "$work"
 
 echo "== A silent install"
 timeout 120 wine "$installer" /S || fail "the installer ended with $?"
-for file in kutermik.exe kutermik.installed OFL.txt Uninstall.exe; do
+for file in kutermik.exe kutermik.installed README.txt OFL.txt Uninstall.exe; do
     [ -f "$program_folder/$file" ] || fail "no $file in $program_folder"
 done
 cmp -s "$program_folder/kutermik.exe" "$game_exe" || fail "the installed program is not the one built"
 [ -n "$(shortcuts)" ] || fail "no Start-menu shortcut"
+# A silent install makes no desktop shortcut: that is offered on the last page only.
+[ -z "$(find "$drive_c" -path '*/Desktop/Кутерьмик.lnk' 2> /dev/null)" ] || fail "a silent install made a desktop shortcut"
+
+echo "== The entry in the installed programs: its size and no change or repair, as numbers"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kutermik'
+registered() {
+    timeout 60 wine reg query "$uninstall_key" /v "$1" 2> /dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { print $2, $3 }'
+}
+for value in NoModify NoRepair; do
+    [ "$(registered $value)" = "REG_DWORD 0x1" ] || fail "$value is '$(registered $value)', not the number 1"
+done
+read -r kind size <<< "$(registered EstimatedSize)"
+# The program alone is over a megabyte.
+[ "$kind" = REG_DWORD ] && [ $((size)) -ge 1024 ] || fail "EstimatedSize is '$kind $size', not a size in kilobytes"
+
+echo "== The installer's version resource"
+# The version strings are UTF-16 in the installer's resources; each name is followed by its value.
+version_value() {
+    strings -el "$installer" | grep -A1 -x "$1" | sed -n 2p
+}
+for field in ProductVersion FileVersion; do
+    [ "$(version_value $field)" = "1.0.0.1" ] || fail "the installer's $field is '$(version_value $field)'"
+done
 
 echo "== The installed program plays a whole game"
 start_program game 'C:\Program Files\Kutermik\kutermik.exe'

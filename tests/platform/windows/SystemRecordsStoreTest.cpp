@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -30,6 +31,18 @@ fs::path ProcessImage()
         return {};
     image.resize(length);
     return image;
+}
+
+// A whole game for the training log, every card answered at the first click in a second.
+GameRecord AGame()
+{
+    GameRecord game;
+    game.when = {2026, 12, 17, 5, 3, 9};
+    game.seed = 1000;
+    game.score = 95000;
+    for (const std::uint32_t card : DealFromSeed(game.seed))
+        game.cards.push_back(CardAnswer{card, CARD_ANSWERS[card], CardClause(static_cast<int>(card)), 1000, {}});
+    return game;
 }
 
 class RecordsFileOnWindowsTest : public ::testing::Test
@@ -75,10 +88,7 @@ TEST_F(RecordsFileOnWindowsTest, TheFileIsHiddenAndStaysHiddenWhenRewritten)
 // The training log is the player's to open in a spreadsheet: it lies beside the records file in plain sight.
 TEST_F(RecordsFileOnWindowsTest, TheTrainingLogIsNotHidden)
 {
-    GameRecord game;
-    game.seed = 1000;
-    for (const std::uint32_t card : DealFromSeed(game.seed))
-        game.cards.push_back(CardAnswer{card, CARD_ANSWERS[card], AnswerClause::OwnColour, 1000, {}});
+    const GameRecord game = AGame();
 
     for (int store = 0; store < 2; ++store)
     {
@@ -181,4 +191,115 @@ TEST_F(RecordsFileOnWindowsTest, AStoreRemovesTheTemporaryFilesOfKilledStoresOnl
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     }
+}
+
+namespace
+{
+// How another program holds a file: open, sharing only reading, so that it can be neither read with writes
+// barred, as the store reads, nor replaced; or open to all, with all its bytes locked, so that it cannot be read.
+enum class Hold
+{
+    Open,
+    Locked,
+};
+
+// Another program holding a file for a while (tests/probes/FileHolder.cpp, beside the test program).
+class CFileHolder
+{
+public:
+    CFileHolder(const fs::path& file, DWORD milliseconds, Hold hold = Hold::Open)
+    {
+        static int number = 0;
+        const std::wstring event =
+            L"Local\\kutermik-file-holder-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++number);
+        HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
+        std::wstring command = L"\"" + (ProcessImage().parent_path() / L"kutermik_file_holder_probe.exe").wstring()
+                               + L"\" \"" + file.wstring() + L"\" " + std::to_wstring(milliseconds) + L" " + event
+                               + (hold == Hold::Locked ? L" lock" : L"");
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        EXPECT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                   &m_process));
+        // Either the holder has the file open, or it has ended without it.
+        const HANDLE either[] = {opened, m_process.hProcess};
+        EXPECT_EQ(WaitForMultipleObjects(2, either, FALSE, 10000), WAIT_OBJECT_0) << "the holder did not open " << file;
+        CloseHandle(opened);
+    }
+
+    ~CFileHolder()
+    {
+        WaitForSingleObject(m_process.hProcess, 30000);
+        DWORD code = 1;
+        GetExitCodeProcess(m_process.hProcess, &code);
+        EXPECT_EQ(code, 0u);
+        CloseHandle(m_process.hThread);
+        CloseHandle(m_process.hProcess);
+    }
+
+private:
+    PROCESS_INFORMATION m_process = {};
+};
+
+// A scanner or a backup holds a file for a moment; a second is waited out, five are not.
+constexpr DWORD BRIEF_HOLD_MS = 1000;
+constexpr DWORD LONG_HOLD_MS = 5000;
+
+std::size_t CountLines(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+}
+
+TEST_F(RecordsFileOnWindowsTest, ABrieflyHeldRecordsFileIsReadAndStoredAtTheFirstTry)
+{
+    m_file.StoreRecords(THREE);
+    for (const Hold hold : {Hold::Open, Hold::Locked})
+    {
+        CFileHolder holder(m_file.RecordsPath(), BRIEF_HOLD_MS, hold);
+        RecordsTable table;
+        EXPECT_TRUE(LoadRecords(m_file.Data(), table));
+        EXPECT_EQ(table, THREE);
+    }
+    {
+        // The new file waits to take the held one's place.
+        CFileHolder holder(m_file.RecordsPath(), BRIEF_HOLD_MS);
+        EXPECT_TRUE(WriteRecordsFile(FormatRecordsText({{999, u"Гена"}}), m_file.Data()));
+    }
+    {
+        // Adding a record reads the table and then replaces the file, and both wait.
+        CFileHolder holder(m_file.RecordsPath(), BRIEF_HOLD_MS);
+        EXPECT_TRUE(AddRecord(m_file.Data(), u"Дина", 500));
+    }
+    RecordsTable table;
+    EXPECT_TRUE(LoadRecords(m_file.Data(), table));
+    EXPECT_EQ(table, (RecordsTable{{999, u"Гена"}, {500, u"Дина"}}));
+    EXPECT_TRUE(Attributes() & FILE_ATTRIBUTE_HIDDEN);
+}
+
+TEST_F(RecordsFileOnWindowsTest, ARecordsFileHeldForLongFailsTheStoreAndIsLeftWithNoTemporaryBeside)
+{
+    m_file.StoreRecords(THREE);
+    const auto before = m_file.RecordsBytes();
+    {
+        CFileHolder holder(m_file.RecordsPath(), LONG_HOLD_MS);
+        RecordsTable table;
+        EXPECT_FALSE(LoadRecords(m_file.Data(), table));
+        EXPECT_FALSE(WriteRecordsFile(FormatRecordsText({{999, u"Гена"}}), m_file.Data()));
+    }
+    EXPECT_EQ(m_file.RecordsBytes(), before);
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_file.RecordsPath().parent_path()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+TEST_F(RecordsFileOnWindowsTest, ABrieflyHeldTrainingLogLosesNoLine)
+{
+    ASSERT_TRUE(AppendToTrainingLog(m_file.Data(), {AGame()}));
+    {
+        CFileHolder holder(m_file.LogPath(), BRIEF_HOLD_MS);
+        EXPECT_TRUE(AppendToTrainingLog(m_file.Data(), {AGame()}));
+    }
+    const std::optional<std::string> text = m_file.LogText();
+    ASSERT_TRUE(text.has_value());
+    // The header and both games.
+    EXPECT_EQ(CountLines(*text), 3u) << *text;
 }
