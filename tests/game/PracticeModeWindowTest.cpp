@@ -203,7 +203,7 @@ TEST_F(PracticeModeTest, TheSummaryComparesWithTheScoredGamesAndShowsTheCardsTha
     for (std::uint32_t card = 0; card < 25; ++card)
         game.cards.push_back({card, CARD_ANSWERS[card], CardClause(static_cast<int>(card)), 5000, {}});
     for (int i = 0; i < 20; ++i)
-        ASSERT_TRUE(AppendToTrainingLog(folder.Data(), game));
+        ASSERT_TRUE(AppendToTrainingLog(folder.Data(), {game}));
 
     mode.Activate(&window);
     const std::vector<std::uint32_t> deal = mode.GetDeal();
