@@ -36,6 +36,6 @@ using MoreScreens = std::vector<CGameMode*>;
 int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
                 const MoreScreens& more, CEventSource& events);
 
-// The same loop with the specified screens alone.
+// The same loop with the menu, the game and the records screen alone.
 int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
                 CEventSource& events);

@@ -5,7 +5,7 @@
 
 namespace
 {
-// A scale of n twentieths maps a short run of the specified pixels onto a whole number of the screen's
+// A scale of n twentieths maps a short run of the screen's own pixels onto a whole number of the screen's
 // (4 onto 3 at 75 %), which keeps thin lines and text even; an arbitrary fraction would not.
 constexpr float SCALE_STEP = 0.05f;
 }

@@ -25,11 +25,11 @@
 // The set of card and token pictures the game shows.
 enum class ColourSet
 {
-    Standard, // the specified colours
+    Standard, // the game's own colours
     Aid,      // colours kept apart for colour-blind eyes, each with a mark of its own
 };
 
-// What the player has chosen; a default-built one is the specified game.
+// What the player has chosen; a default-built one is the game as it has always been.
 struct Settings
 {
     ColourSet colours = ColourSet::Standard;

@@ -230,10 +230,10 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     XSetWindowAttributes attributes = {};
     attributes.colormap = made.colormap;
     attributes.border_pixel = 0;
-    const int specifiedWidth = static_cast<int>(size.width);
-    const int specifiedHeight = static_cast<int>(size.height);
+    const int ownWidth = static_cast<int>(size.width);
+    const int ownHeight = static_cast<int>(size.height);
     made.handle = XCreateWindow(display, DefaultRootWindow(display), area.left, area.top,
-                                static_cast<unsigned>(specifiedWidth), static_cast<unsigned>(specifiedHeight), 0,
+                                static_cast<unsigned>(ownWidth), static_cast<unsigned>(ownHeight), 0,
                                 visual.depth, InputOutput, visual.visual, CWColormap | CWBorderPixel, &attributes);
 
     SetTitle(display, made.handle, title);
@@ -243,10 +243,10 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     made.frame = desktop.RequestFrameExtents(made.handle);
     const int frameWidth = made.frame.left + made.frame.right;
     const int frameHeight = made.frame.top + made.frame.bottom;
-    const float scale = FittingScale(specifiedWidth, specifiedHeight, desktop.Scale(), area.width - frameWidth,
+    const float scale = FittingScale(ownWidth, ownHeight, desktop.Scale(), area.width - frameWidth,
                                      area.height - frameHeight);
-    const int width = ScaledLength(specifiedWidth, scale);
-    const int height = ScaledLength(specifiedHeight, scale);
+    const int width = ScaledLength(ownWidth, scale);
+    const int height = ScaledLength(ownHeight, scale);
     const ScreenPoint at = CentredOrigin(width + frameWidth, height + frameHeight, reference, area);
     XMoveResizeWindow(display, made.handle, at.x, at.y, static_cast<unsigned>(width), static_cast<unsigned>(height));
 
@@ -256,8 +256,8 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
 
     window.create(made.handle);
     if (scale != 1.f)
-        window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(specifiedWidth),
-                                              static_cast<float>(specifiedHeight))));
+        window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(ownWidth),
+                                              static_cast<float>(ownHeight))));
 
     if (current.handle != 0)
     {

@@ -118,12 +118,12 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     AdjustWindowRect(&frame, win32Style, FALSE);
     const int frameWidth = frame.right - frame.left;
     const int frameHeight = frame.bottom - frame.top;
-    const int specifiedWidth = static_cast<int>(size.width);
-    const int specifiedHeight = static_cast<int>(size.height);
-    const float scale = FittingScale(specifiedWidth, specifiedHeight, MonitorScale(nearest), area.width - frameWidth,
+    const int ownWidth = static_cast<int>(size.width);
+    const int ownHeight = static_cast<int>(size.height);
+    const float scale = FittingScale(ownWidth, ownHeight, MonitorScale(nearest), area.width - frameWidth,
                                      area.height - frameHeight);
-    const int width = ScaledLength(specifiedWidth, scale) + frameWidth;
-    const int height = ScaledLength(specifiedHeight, scale) + frameHeight;
+    const int width = ScaledLength(ownWidth, scale) + frameWidth;
+    const int height = ScaledLength(ownHeight, scale) + frameHeight;
     const ScreenPoint at = CentredOrigin(width, height, reference, area);
 
     const std::wstring text = title.toWideString();
@@ -138,8 +138,8 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
 
     window.create(made);
     if (scale != 1.f)
-        window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(specifiedWidth),
-                                              static_cast<float>(specifiedHeight))));
+        window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(ownWidth),
+                                              static_cast<float>(ownHeight))));
     if (current != nullptr)
         DestroyWindow(current);
     current = made;
