@@ -54,17 +54,6 @@ constexpr float POINTS_ON_OFFER_OUTLINE = 3.f;
 constexpr unsigned SCORE_SIZE = 77;
 const sf::Vector2f SCORE_POSITION(645.f, 690.f);
 
-sf::Vector2f TopLeft(const PixelRect& rect)
-{
-    return sf::Vector2f(static_cast<float>(rect.left), static_cast<float>(rect.top));
-}
-
-// Clicks and hover use where the pointer is now, not where an event says it was.
-sf::Vector2i Pointer(const sf::RenderWindow& window)
-{
-    return PointerPosition(window);
-}
-
 const Token* TokenAt(sf::Vector2i point)
 {
     for (const Token& token : TOKENS)
@@ -186,7 +175,7 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
 
     // A release that opened a box is the player's answer to the box, never to the card: wherever the
     // box leaves the pointer (its OK button may lie over a token), no token is chosen.
-    if (Contains(MENU_BUTTON, Pointer(*window)))
+    if (Contains(MENU_BUTTON, PointerPosition(*window)))
     {
         CoverCard(window);
         if (m_services.boxes.Show(window->getSystemHandle(),
@@ -195,14 +184,14 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
             return MODE_MENU;
         return result;
     }
-    if (Contains(PAUSE_BUTTON, Pointer(*window)))
+    if (Contains(PAUSE_BUTTON, PointerPosition(*window)))
     {
         CoverCard(window);
         m_services.boxes.Show(window->getSystemHandle(), u"Пауза!", BOX_TITLE, BoxKind::Plain);
         return result;
     }
 
-    const Token* chosen = TokenAt(Pointer(*window));
+    const Token* chosen = TokenAt(PointerPosition(*window));
     if (chosen == nullptr || m_deal.empty())
         return result;
     if (chosen->code == m_cards[m_deal[m_currentCard]].answer)
@@ -288,7 +277,7 @@ void CMainGameMode::DrawBackground(sf::RenderWindow* window)
 
 void CMainGameMode::Draw(sf::RenderWindow* window)
 {
-    const sf::Vector2i pointer = Pointer(*window);
+    const sf::Vector2i pointer = PointerPosition(*window);
     const bool overMenu = DrawButton(*window, m_sprMenu, m_sprMenuHover, MENU_BUTTON, pointer);
     const bool overPause = DrawButton(*window, m_sprPause, m_sprPauseHover, PAUSE_BUTTON, pointer);
     for (std::size_t i = 0; i < m_sprTokens.size(); ++i)

@@ -100,17 +100,6 @@ constexpr float IMPROVED_TOP = 250.f;
 constexpr float IMPROVED_PITCH = 128.f;
 constexpr float IMPROVED_SCALE = 0.4f;
 
-sf::Vector2f TopLeft(const PixelRect& rect)
-{
-    return sf::Vector2f(static_cast<float>(rect.left), static_cast<float>(rect.top));
-}
-
-// Clicks and hover use where the pointer is now, not where an event says it was.
-sf::Vector2i Pointer(const sf::RenderWindow& window)
-{
-    return PointerPosition(window);
-}
-
 const Token* TokenAt(sf::Vector2i point)
 {
     for (const Token& token : TOKENS)
@@ -264,9 +253,9 @@ int CPracticeMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
         return MODE_PROGRESS;
 
     const bool click = IsLeftRelease(event);
-    if (click && Contains(BACK_BUTTON, Pointer(*window)))
+    if (click && Contains(BACK_BUTTON, PointerPosition(*window)))
         return MODE_PROGRESS;
-    if (click && Contains(TOGGLE_BUTTON, Pointer(*window)))
+    if (click && Contains(TOGGLE_BUTTON, PointerPosition(*window)))
     {
         m_explainAll = !m_explainAll;
         ShowStatus();
@@ -287,7 +276,7 @@ int CPracticeMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     }
     else if (click)
     {
-        if (const Token* token = TokenAt(Pointer(*window)))
+        if (const Token* token = TokenAt(PointerPosition(*window)))
             Answer(token->code);
     }
     else if (event->type == sf::Event::KeyPressed)
@@ -423,7 +412,7 @@ void CPracticeMode::DrawBackground(sf::RenderWindow* window)
 
 void CPracticeMode::Draw(sf::RenderWindow* window)
 {
-    const sf::Vector2i pointer = Pointer(*window);
+    const sf::Vector2i pointer = PointerPosition(*window);
     bool overButton = DrawButton(*window, m_sprBack, m_sprBackHover, BACK_BUTTON, pointer);
     overButton = DrawButton(*window, m_sprToggle, m_sprToggleHover, TOGGLE_BUTTON, pointer) || overButton;
     window->draw(m_txtToggle);

@@ -47,11 +47,6 @@ constexpr unsigned TITLE_SIZE = 30;
 constexpr unsigned NOTE_SIZE = 17;
 const sf::Color INK(0x1b, 0x2a, 0x5c);
 const sf::Color CHOSEN(0xe8, 0x90, 0x1c);
-
-sf::Vector2f TopLeft(const PixelRect& rect)
-{
-    return sf::Vector2f(static_cast<float>(rect.left), static_cast<float>(rect.top));
-}
 }
 
 void CSettingsMode::Activate(sf::RenderWindow* window)

@@ -17,6 +17,11 @@ bool Contains(const PixelRect& rect, sf::Vector2i point)
            point.y <= rect.top + rect.height;
 }
 
+sf::Vector2f TopLeft(const PixelRect& rect)
+{
+    return sf::Vector2f(static_cast<float>(rect.left), static_cast<float>(rect.top));
+}
+
 void SetUpPlainSprite(sf::Sprite& sprite, const sf::Texture& texture, const PixelRect& area, sf::Vector2f position)
 {
     sprite.setTexture(texture);

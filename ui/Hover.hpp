@@ -20,6 +20,9 @@ inline const sf::Color HOVER_TINT(212, 212, 212, 255);
 // Whether the point lies in the rectangle, all four edges included.
 bool Contains(const PixelRect& rect, sf::Vector2i point);
 
+// The rectangle's top-left corner, where a sprite of it is drawn.
+sf::Vector2f TopLeft(const PixelRect& rect);
+
 // Makes the sprite repeat the rectangle of the picture at the same place.
 void SetUpPlainSprite(sf::Sprite& sprite, const sf::Texture& texture, const PixelRect& area, sf::Vector2f position);
 

@@ -97,7 +97,7 @@ TEST(SettingsFileTest, ChosenSettingsComeBackAndAnythingElseGivesTheDefaultsAndI
     EXPECT_EQ(LoadSettings(folder.Data()), aid);
 
     // A damaged or foreign file reads as the defaults and stays as it was: loading never writes.
-    for (const std::string damaged : {std::string("kutermik-settings;1\ncolours=purple\n"), std::string("\x89PNG")})
+    for (const std::string& damaged : {std::string("kutermik-settings;1\ncolours=purple\n"), std::string("\x89PNG")})
     {
         folder.Put(SETTINGS_FILE_NAME, damaged);
         EXPECT_EQ(LoadSettings(folder.Data()), Settings());

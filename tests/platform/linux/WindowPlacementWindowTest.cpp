@@ -395,8 +395,10 @@ TEST_F(WindowPlacementTest, EveryScreenWindowLiesCentredOnTheWorkArea)
     // A desktop with a task bar: the work area is the screen less the panel's strip.
     const std::unique_ptr<CBottomPanel> panel = PanelOnTheDesktop(display.get());
     if (panel)
+    {
         ASSERT_EQ(WorkArea(display.get()).height,
                   DisplayHeight(display.get(), DefaultScreen(display.get())) - CBottomPanel::HEIGHT);
+    }
 
     folder.StoreRecords({{100, u"Игрок"}});
     ExpectCentredOnTheWorkArea(menu, "menu");
