@@ -152,8 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 1:
         {
-            // Each record's name tells the order it came in, which the ties must keep.
-            const Record record{reader.Score(), u"Игрок" + std::u16string(1, static_cast<char16_t>(u'A' + step))};
+            // Each record's name tells the order it came in, which the ties must keep; the letters are Cyrillic,
+            // so that no step's name holds the records text's separator '|' (0x7C), which no accepted name does.
+            const Record record{reader.Score(), u"Игрок" + std::u16string(1, static_cast<char16_t>(u'А' + step))};
             Require(AddRecord(files, record.name, record.score));
             ModelAdd(model, record);
             RecordsTable stored;
