@@ -85,8 +85,6 @@ const char16_t LEAVE_PROMPT[] = u"Esc — назад к прогрессу";
 const sf::Vector2f SUMMARY_POSITION(8.f, 168.f);
 const sf::Vector2f SUMMARY_SHEET(884.f, 432.f);
 const char16_t SUMMARY_TITLE[] = u"Итоги тренировки: среднее время ответа, с";
-const char16_t* const OBJECT_NAMES[] = {u"привидение", u"мышь", u"кресло", u"бутылка", u"книга"};
-const char16_t* const CLAUSE_NAMES[] = {u"в своём цвете", u"нет на карте"};
 constexpr float SUMMARY_NAMES_X = 30.f;
 constexpr float SUMMARY_DRILL_X = 230.f;
 constexpr float SUMMARY_SCORED_X = 360.f;
@@ -366,9 +364,9 @@ void CPracticeMode::ShowSummary()
         top += SUMMARY_PITCH;
     };
     for (std::size_t i = 0; i < summary.drill.byObject.size(); ++i)
-        row(OBJECT_NAMES[i], summary.drill.byObject[i], summary.scored.byObject[i]);
+        row(OBJECT_LABELS[i], summary.drill.byObject[i], summary.scored.byObject[i]);
     for (std::size_t i = 0; i < summary.drill.byClause.size(); ++i)
-        row(CLAUSE_NAMES[i], summary.drill.byClause[i], summary.scored.byClause[i]);
+        row(CLAUSE_LABELS[i], summary.drill.byClause[i], summary.scored.byClause[i]);
 
     std::uint32_t wrong = 0;
     for (const CardAnswer& answer : m_answers)

@@ -17,6 +17,11 @@ constexpr std::size_t MOVING_AVERAGE_GAMES = 10;
 constexpr std::size_t TIME_SPENT_GAMES = 20;
 constexpr std::size_t SLOWEST_CARDS_SHOWN = 3;
 
+// How the screens name the answer objects (index code - 1) and the clauses (index clause - 1) beside their times.
+inline constexpr std::array<const char16_t*, 5> OBJECT_LABELS = {u"привидение", u"мышь", u"кресло", u"бутылка",
+                                                                 u"книга"};
+inline constexpr std::array<const char16_t*, 2> CLAUSE_LABELS = {u"в своём цвете", u"нет на карте"};
+
 // One bar of the last game's chart.
 struct AnswerBar
 {

@@ -82,8 +82,6 @@ constexpr float TICK_LENGTH = 4.f;
 const char16_t TIME_SPENT_TITLE[] = u"Куда уходит время: в среднем за 20 игр, с";
 constexpr float TIME_SPENT_ROOM = 392.f;
 constexpr float TIME_VALUE_ROOM = 56.f;
-const char16_t* const OBJECT_NAMES[] = {u"привидение", u"мышь", u"кресло", u"бутылка", u"книга"};
-const char16_t* const CLAUSE_NAMES[] = {u"в своём цвете", u"нет на карте"};
 constexpr float TIME_NAMES_X = 484.f;
 constexpr float TIME_VALUES_X = 624.f;
 constexpr float TIME_TOP = 404.f;
@@ -298,9 +296,9 @@ void CProgressMode::ShowTimeSpent(const std::vector<GameRecord>& log)
         top += TIME_PITCH;
     };
     for (std::size_t i = 0; i < spent.byObject.size(); ++i)
-        row(OBJECT_NAMES[i], spent.byObject[i]);
+        row(OBJECT_LABELS[i], spent.byObject[i]);
     for (std::size_t i = 0; i < spent.byClause.size(); ++i)
-        row(CLAUSE_NAMES[i], spent.byClause[i]);
+        row(CLAUSE_LABELS[i], spent.byClause[i]);
 
     AddText(SLOWEST_TITLE, LABEL_SIZE, {SLOW_CARDS_LEFT, SLOW_CARDS_TOP - 24.f}, INK);
     // The cards as the player sees them in a game: in the standard colours or the colour-vision aid's.
