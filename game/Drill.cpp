@@ -134,14 +134,16 @@ DrillSummary SummariseDrill(const std::vector<CardAnswer>& answers, const std::v
         if (Usable(answer))
             drill.cards.push_back(answer);
     }
+    // Drills are measured against the scored games alone.
+    const std::vector<GameRecord> scored = GamesOfKind(log, GameKind::Scored);
     summary.drill = WhereTheTimeGoes({drill});
-    summary.scored = WhereTheTimeGoes(log);
+    summary.scored = WhereTheTimeGoes(scored);
 
     std::map<std::uint32_t, std::pair<double, double>> scoredByCard; // card: summed ms, answers
-    const std::size_t first = log.size() > TIME_SPENT_GAMES ? log.size() - TIME_SPENT_GAMES : 0;
-    for (std::size_t at = first; at < log.size(); ++at)
+    const std::size_t first = scored.size() > TIME_SPENT_GAMES ? scored.size() - TIME_SPENT_GAMES : 0;
+    for (std::size_t at = first; at < scored.size(); ++at)
     {
-        for (const CardAnswer& answer : log[at].cards)
+        for (const CardAnswer& answer : scored[at].cards)
         {
             scoredByCard[answer.card].first += answer.milliseconds;
             scoredByCard[answer.card].second += 1.0;
@@ -150,7 +152,8 @@ DrillSummary SummariseDrill(const std::vector<CardAnswer>& answers, const std::v
     for (const CardAnswer& answer : drill.cards)
     {
         const auto found = scoredByCard.find(answer.card);
-        if (found == scoredByCard.end())
+        // A quick wrong answer is no improvement.
+        if (found == scoredByCard.end() || !answer.wrong.empty())
             continue;
         const std::uint32_t before = RoundedMs(found->second.first / found->second.second);
         if (answer.milliseconds < before)

@@ -24,7 +24,7 @@ constexpr std::uint32_t DRILL_LONGEST_COUNTED = 30000;
 // ratios of mean cost to the whole log's mean: of its own answers (pulled towards the mean by two average
 // answers, so a card never played counts as average), of the cards with its answer object, and of those
 // with its clause; the weight is that slowness cubed, kept within [DRILL_LEAST_WEIGHT, DRILL_MOST_WEIGHT] so
-// every card stays possible. Only the last LOG_GAMES_KEPT games count. An empty log, or one without a usable
+// every card stays possible. Scored games and drills alike count, only the last LOG_GAMES_KEPT of them. An empty log, or one without a usable
 // answer, weighs every card 1.
 constexpr double DRILL_LEAST_WEIGHT = 0.125;
 constexpr double DRILL_MOST_WEIGHT = 16.0;
@@ -35,7 +35,7 @@ std::array<double, CARD_COUNT> DrillWeights(const std::vector<GameRecord>& log);
 // finite number counts as 1.
 std::vector<std::uint32_t> DrillDeal(const std::array<double, CARD_COUNT>& weights, std::uint32_t seed);
 
-// A card whose drill answer was quicker than its mean in the scored games.
+// A card the drill answered right, and quicker than its mean in the scored games.
 struct ImprovedCard
 {
     std::uint32_t card = 0;

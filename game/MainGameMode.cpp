@@ -225,11 +225,7 @@ void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
     {
         // The log is the player's own notebook: a game whose line cannot be written now is kept until a later
         // game's can be, with no box to break into the game-over sequence.
-        m_unlogged.push_back(m_recorder.Finish(LocalTimeNow(), m_score));
-        if (AppendToTrainingLog(m_services.data, m_unlogged))
-            m_unlogged.clear();
-        else if (m_unlogged.size() > LOG_GAMES_KEPT)
-            m_unlogged.erase(m_unlogged.begin());
+        LogGame(m_services.data, m_unlogged, m_recorder.Finish(LocalTimeNow(), m_score));
         OnGameOver(result, window);
         // The last card stays on show behind whatever screen comes next.
         --m_currentCard;

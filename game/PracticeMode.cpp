@@ -233,7 +233,8 @@ void CPracticeMode::Activate(sf::RenderWindow* window)
 
 void CPracticeMode::StartDrill()
 {
-    m_deal = DrillDeal(DrillWeights(m_log), static_cast<std::uint32_t>(m_services.clock.Now()));
+    m_seed = static_cast<std::uint32_t>(m_services.clock.Now());
+    m_deal = DrillDeal(DrillWeights(m_log), m_seed);
     m_answers.clear();
     m_txtSummary.clear();
     m_sprImproved.clear();
@@ -298,7 +299,24 @@ void CPracticeMode::Answer(ObjectCode chosen)
         answer.wrong.push_back(chosen);
     m_answers.push_back(answer);
     m_chosen = chosen;
+    if (m_answers.size() == DRILL_CARDS)
+        LogDrill();
     ShowStatus();
+}
+
+// A finished drill goes into the training log as soon as its last card is answered, marked as practice, and
+// counts in the next drill's deal; a log that cannot be written keeps it waiting for the next try.
+void CPracticeMode::LogDrill()
+{
+    GameRecord drill;
+    drill.when = LocalTimeNow();
+    drill.seed = m_seed;
+    drill.cards = m_answers;
+    drill.kind = GameKind::Practice;
+    LogGame(m_services.data, m_unlogged, drill);
+    m_log.push_back(std::move(drill));
+    if (m_log.size() > LOG_GAMES_KEPT)
+        m_log.erase(m_log.begin());
 }
 
 void CPracticeMode::NextCard()

@@ -22,8 +22,8 @@
 
 // The practice screen, reached from the progress screen: a drill of 25 cards dealt from the player's slow and
 // wrong cards, answered by the tokens or the keys 1 to 5, each answer marked and explained, the next card on
-// the player's click or key, and a summary against the scored games at the end. Nothing of it is scored or
-// kept.
+// the player's click or key, and a summary against the scored games at the end. A drill is not scored and
+// never touches the records; the training log keeps it, marked as practice.
 class CPracticeMode : public CGameMode
 {
 public:
@@ -55,12 +55,15 @@ private:
 
     void StartDrill();
     void Answer(ObjectCode chosen);
+    void LogDrill();
     void NextCard();
     void ShowSummary();
     void ShowStatus();
     void AddSummaryText(const std::u16string& text, unsigned size, sf::Vector2f position);
 
     std::vector<GameRecord> m_log;
+    std::vector<GameRecord> m_unlogged; // finished drills the log could not take yet, oldest first
+    std::uint32_t m_seed = 0;
     std::vector<std::uint32_t> m_deal;
     std::uint32_t m_position = 0;
     std::vector<CardAnswer> m_answers;

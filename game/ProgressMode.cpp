@@ -97,6 +97,12 @@ const char16_t TOTALS_TITLE[] = u"Итого";
 const sf::Vector2f TOTALS_POSITION(40.f, 700.f);
 constexpr unsigned TOTALS_SIZE = 24;
 
+// The practice drills, in one line of their own under the totals: they are not scored, so the charts and the
+// totals leave them out.
+const sf::Vector2f PRACTICE_POSITION(40.f, 746.f);
+constexpr unsigned PRACTICE_SIZE = 20;
+constexpr float PRACTICE_ROOM = 820.f;
+
 std::u16string Number(std::uint32_t value)
 {
     std::u16string text;
@@ -150,16 +156,18 @@ void CProgressMode::Activate(sf::RenderWindow* window)
     ShowLog(LoadTrainingLog(m_services.data));
 }
 
-void CProgressMode::ShowLog(const std::vector<GameRecord>& log)
+void CProgressMode::ShowLog(const std::vector<GameRecord>& wholeLog)
 {
     m_sprSlowCards.clear();
     m_shpBoxes.clear();
     m_lines.clear();
     m_texts.clear();
+    const std::vector<GameRecord> log = GamesOfKind(wholeLog, GameKind::Scored);
     if (log.empty())
     {
         AddText(NO_GAMES_TEXT, NO_GAMES_SIZE, NO_GAMES_POSITION, INK);
         FitWidth(m_texts.back(), NO_GAMES_ROOM);
+        ShowPractice(GamesOfKind(wholeLog, GameKind::Practice));
         return;
     }
     // Rules between the four parts of the sheet.
@@ -170,6 +178,7 @@ void CProgressMode::ShowLog(const std::vector<GameRecord>& log)
     ShowScores(log);
     ShowTimeSpent(log);
     ShowTotals(log);
+    ShowPractice(GamesOfKind(wholeLog, GameKind::Practice));
 }
 
 void CProgressMode::ShowLastGame(const std::vector<GameRecord>& log)
@@ -334,6 +343,22 @@ void CProgressMode::ShowTotals(const std::vector<GameRecord>& log)
                 + u"     С первого клика: " + Number(share) + u" %",
             TOTALS_SIZE, TOTALS_POSITION, INK);
     FitWidth(m_texts.back(), 820.f);
+}
+
+void CProgressMode::ShowPractice(const std::vector<GameRecord>& drills)
+{
+    if (drills.empty())
+        return;
+    // Over the last drills, as the time chart is over the last games.
+    const TimeSpent spent = WhereTheTimeGoes(drills);
+    const auto mean = [](const MeanTime& time) {
+        return time.answers == 0 ? std::u16string(u"—") : TenthsText(time.milliseconds) + u" с";
+    };
+    AddText(u"Тренировок: " + Number(static_cast<std::uint32_t>(drills.size())) + u"     Ответ в среднем: "
+                + CLAUSE_LABELS[0] + u" " + mean(spent.byClause[0]) + u", " + CLAUSE_LABELS[1] + u" "
+                + mean(spent.byClause[1]),
+            PRACTICE_SIZE, PRACTICE_POSITION, INK);
+    FitWidth(m_texts.back(), PRACTICE_ROOM);
 }
 
 void CProgressMode::AddText(const std::u16string& text, unsigned size, sf::Vector2f position, sf::Color colour)

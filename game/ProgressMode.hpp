@@ -18,8 +18,8 @@
 #include <vector>
 
 // The progress screen: the training log as four charts (the last game's answer times, the scores of the last
-// games, where the time goes, the totals), or one friendly line before the first completed game; its
-// practice button leads to the drill.
+// games, where the time goes, the totals), or one friendly line before the first completed game, all over the
+// scored games alone; the practice drills get a line of their own. Its practice button leads to the drill.
 class CProgressMode : public CGameMode
 {
 public:
@@ -44,6 +44,7 @@ private:
     void ShowScores(const std::vector<GameRecord>& log);
     void ShowTimeSpent(const std::vector<GameRecord>& log);
     void ShowTotals(const std::vector<GameRecord>& log);
+    void ShowPractice(const std::vector<GameRecord>& drills);
     void AddText(const std::u16string& text, unsigned size, sf::Vector2f position, sf::Color colour);
     enum class Align
     {

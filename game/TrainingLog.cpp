@@ -6,18 +6,26 @@
 #include <array>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 
-const char TRAINING_LOG_HEADER[] = "kutermik-training-log;1";
+const char TRAINING_LOG_HEADER[] = "kutermik-training-log;2";
 
 namespace
 {
 const std::string_view HEADER_NAME = "kutermik-training-log;";
+// The first version's header: its logs are read and rewritten in the current version.
+const std::string_view FIRST_VERSION_HEADER = "kutermik-training-log;1";
 
 constexpr char SEPARATOR = ';';
 constexpr char WRONG_SEPARATOR = ' ';
-constexpr std::size_t GAME_FIELDS = 3;
+constexpr std::size_t GAME_FIELDS = 4; // DATE;KIND;SEED;SCORE
 constexpr std::size_t CARD_FIELDS = 5;
 constexpr std::size_t LINE_FIELDS = GAME_FIELDS + CARD_FIELDS * CARDS_PER_GAME;
+// A first-version line has no KIND.
+constexpr std::size_t FIRST_VERSION_LINE_FIELDS = LINE_FIELDS - 1;
+
+constexpr std::string_view SCORED_KIND = "game";
+constexpr std::string_view PRACTICE_KIND = "practice";
 
 // Twenty-five cards each worth at most 6000 thousandths.
 constexpr std::uint32_t BEST_POSSIBLE_SCORE = CARDS_PER_GAME * 6000;
@@ -31,13 +39,14 @@ constexpr std::array<std::string_view, 5> OBJECT_NAMES = {"ghost", "mouse", "arm
 
 // The longest text of each field.
 constexpr std::size_t DATE_BYTES = 19;
+constexpr std::size_t KIND_BYTES = 8;          // "practice"
 constexpr std::size_t NUMBER_BYTES = 10;       // a seed or a time, up to 4294967295
 constexpr std::size_t SCORE_BYTES = 6;         // up to 150000
 constexpr std::size_t CARD_NUMBER_BYTES = 2;   // up to 59
 constexpr std::size_t OBJECT_NAME_BYTES = 8;   // "armchair"
 constexpr std::size_t CLAUSE_BYTES = 1;
 constexpr std::size_t WRONG_BYTES = LOG_WRONG_KEPT * OBJECT_NAME_BYTES + (LOG_WRONG_KEPT - 1);
-constexpr std::size_t LONGEST_LINE = DATE_BYTES + NUMBER_BYTES + SCORE_BYTES
+constexpr std::size_t LONGEST_LINE = DATE_BYTES + KIND_BYTES + NUMBER_BYTES + SCORE_BYTES
                                      + CARDS_PER_GAME
                                            * (CARD_NUMBER_BYTES + OBJECT_NAME_BYTES + CLAUSE_BYTES + NUMBER_BYTES
                                               + WRONG_BYTES)
@@ -153,6 +162,15 @@ std::optional<CardAnswer> ParseCard(const std::string_view* fields)
     }
 }
 
+std::optional<GameKind> KindNamed(std::string_view name)
+{
+    if (name == SCORED_KIND)
+        return GameKind::Scored;
+    if (name == PRACTICE_KIND)
+        return GameKind::Practice;
+    return std::nullopt;
+}
+
 bool IsHeader(std::string_view line)
 {
     return line.substr(0, HEADER_NAME.size()) == HEADER_NAME;
@@ -184,13 +202,16 @@ bool CardAnswer::operator==(const CardAnswer& other) const
 
 bool GameRecord::operator==(const GameRecord& other) const
 {
-    return when == other.when && seed == other.seed && score == other.score && cards == other.cards;
+    return when == other.when && seed == other.seed && score == other.score && cards == other.cards
+           && kind == other.kind;
 }
 
 std::string FormatGameLine(const GameRecord& game)
 {
-    std::string line = FormatTime(game.when) + SEPARATOR + std::to_string(game.seed) + SEPARATOR
-                       + std::to_string(game.score);
+    const bool practice = game.kind == GameKind::Practice;
+    std::string line = FormatTime(game.when) + SEPARATOR + std::string(practice ? PRACTICE_KIND : SCORED_KIND)
+                       + SEPARATOR + std::to_string(game.seed) + SEPARATOR
+                       + (practice ? std::string() : std::to_string(game.score));
     for (const CardAnswer& card : game.cards)
     {
         line += SEPARATOR + std::to_string(card.card) + SEPARATOR + std::string(ObjectName(card.answer)) + SEPARATOR
@@ -210,22 +231,41 @@ std::optional<GameRecord> ParseGameLine(std::string_view line)
 {
     line = WithoutLineEnd(line);
     // The fields are counted before any is looked at, so a line of separators costs one pass.
-    if (line.size() > LONGEST_LINE || std::count(line.begin(), line.end(), SEPARATOR) != LINE_FIELDS - 1)
+    if (line.size() > LONGEST_LINE)
         return std::nullopt;
+    const auto separators = static_cast<std::size_t>(std::count(line.begin(), line.end(), SEPARATOR));
+    const bool firstVersion = separators == FIRST_VERSION_LINE_FIELDS - 1;
+    if (separators != LINE_FIELDS - 1 && !firstVersion)
+        return std::nullopt;
+    // A first-version line is read as the same line with the kind of a scored game.
     std::array<std::string_view, LINE_FIELDS> fields;
-    for (std::string_view& field : fields)
+    for (std::size_t at = 0; at < LINE_FIELDS; ++at)
     {
+        if (at == 1 && firstVersion)
+        {
+            fields[at] = SCORED_KIND;
+            continue;
+        }
         const std::size_t cut = line.find(SEPARATOR);
-        field = line.substr(0, cut);
+        fields[at] = line.substr(0, cut);
         line.remove_prefix(cut == std::string_view::npos ? line.size() : cut + 1);
     }
     GameRecord game;
     const auto when = ParseTime(fields[0]);
-    const auto seed = Number32(fields[1], UINT32_MAX);
-    const auto score = Number32(fields[2], BEST_POSSIBLE_SCORE);
-    if (!when || !seed || !score)
+    const auto kind = KindNamed(fields[1]);
+    const auto seed = Number32(fields[2], UINT32_MAX);
+    if (!when || !kind || !seed)
+        return std::nullopt;
+    // A drill is not scored: its score is empty, and a scored game's is not.
+    std::optional<std::uint32_t> score = 0;
+    if (*kind == GameKind::Scored)
+        score = Number32(fields[3], BEST_POSSIBLE_SCORE);
+    else if (!fields[3].empty())
+        score.reset();
+    if (!score)
         return std::nullopt;
     game.when = *when;
+    game.kind = *kind;
     game.seed = *seed;
     game.score = *score;
     game.cards.reserve(CARDS_PER_GAME);
@@ -306,7 +346,7 @@ void CTrainingLogReader::Line(std::string_view line)
     m_first = false;
     if (first && IsHeader(line))
     {
-        m_foreign = line != TRAINING_LOG_HEADER;
+        m_foreign = line != TRAINING_LOG_HEADER && line != FIRST_VERSION_HEADER;
         return;
     }
     if (line.empty())
@@ -395,6 +435,27 @@ bool AppendToTrainingLog(CPlayerData& data, const std::vector<GameRecord>& added
         return true;
     if (!aside.empty())
         static_cast<void>(data.SetAside(aside, TRAINING_LOG_NAME));
+    return false;
+}
+
+std::vector<GameRecord> GamesOfKind(const std::vector<GameRecord>& log, GameKind kind)
+{
+    std::vector<GameRecord> games;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(games),
+                 [kind](const GameRecord& game) { return game.kind == kind; });
+    return games;
+}
+
+bool LogGame(CPlayerData& data, std::vector<GameRecord>& waiting, GameRecord game)
+{
+    waiting.push_back(std::move(game));
+    if (AppendToTrainingLog(data, waiting))
+    {
+        waiting.clear();
+        return true;
+    }
+    if (waiting.size() > LOG_GAMES_KEPT)
+        waiting.erase(waiting.begin());
     return false;
 }
 

@@ -13,24 +13,29 @@
 #include <string_view>
 #include <vector>
 
-// The training log: one line for every completed game, kept in the player's data folder.
+// The training log: one line for every completed game or practice drill, kept in the player's data folder.
 //
-// Version 1 of the file is plain ASCII text, one line per game, each line ended by LF (CR LF is read too),
+// Version 2 of the file is plain ASCII text, one line per game, each line ended by LF (CR LF is read too),
 // fields separated by semicolons so that a spreadsheet opens it as a table:
 //
-//   kutermik-training-log;1                                  the header line: the format and its version
-//   DATE;SEED;SCORE;CARD;ANSWER;CLAUSE;MS;WRONG;...          one line per game, oldest first
+//   kutermik-training-log;2                                  the header line: the format and its version
+//   DATE;KIND;SEED;SCORE;CARD;ANSWER;CLAUSE;MS;WRONG;...     one line per game, oldest first
 //
 //   DATE    the local date and time the game ended, YYYY-MM-DD HH:MM:SS
+//   KIND    game for a scored game, practice for a practice drill
 //   SEED    the seed the deal was drawn from, 0 to 4294967295
-//   SCORE   the final score in thousandths of a point, 0 to 150000
+//   SCORE   the final score in thousandths of a point, 0 to 150000; empty for a practice drill, which is not scored
 //   then five fields for each of the 25 cards in the order played:
 //   CARD    the card number, 0 to 59
 //   ANSWER  the object that answers it: ghost, mouse, armchair, bottle or book
 //   CLAUSE  the clause of the answer rule that decides it: 1 an object drawn in its own colour,
 //           2 the object neither pictured nor present by its colour
-//   MS      milliseconds from the card's showing to the correct click
+//   MS      milliseconds from the card's showing to the correct click (in a drill, to the one click a card takes)
 //   WRONG   the wrong tokens clicked before it, in order, separated by spaces; empty for a first-click answer
+//
+// Version 1 had no KIND field and held scored games only: its header is read as this program's own, and a
+// line without KIND (DATE;SEED;SCORE;cards) is read as a scored game in either version, so a first-version log
+// is upgraded, nothing lost, the next time a game is added.
 //
 // Reading is bounded by the line, not by what the line holds: the file is read in pieces, and a line longer than
 // the longest valid line (LOG_LINE_MAX_BYTES) is passed over without being held. A blank line holds nothing.
@@ -40,8 +45,8 @@
 // The program never deletes such a line. The file is written whole on every game, from the games that were
 // read; when the old file holds any line that could not be read, the old file is first set aside whole, renamed
 // to KTtraining-old-N.csv (the first N from 1 up that is free) beside the new log, and nothing is dropped. The
-// file keeps the last 1000 games: a game beyond them is dropped, oldest first. A file larger than 32 MB, or one
-// whose header names another version, is left alone and no game is added to it.
+// file keeps the last 1000 games, drills included: a game beyond them is dropped, oldest first. A file larger
+// than 32 MB, or one whose header names a version other than 1 and 2, is left alone and no game is added to it.
 
 // The local date and time of day.
 struct LocalTime
@@ -68,13 +73,21 @@ struct CardAnswer
     bool operator==(const CardAnswer& other) const;
 };
 
+// A scored game, or a practice drill, which has no score.
+enum class GameKind
+{
+    Scored,
+    Practice,
+};
+
 // One completed game.
 struct GameRecord
 {
     LocalTime when;
     std::uint32_t seed = 0;
-    std::uint32_t score = 0; // thousandths of a point
+    std::uint32_t score = 0; // thousandths of a point; 0 for a practice drill
     std::vector<CardAnswer> cards; // in the order played
+    GameKind kind = GameKind::Scored;
 
     bool operator==(const GameRecord& other) const;
 };
@@ -150,6 +163,14 @@ std::vector<GameRecord> LoadTrainingLog(const CPlayerData& data);
 // old file holds a line that cannot be read, the old file is set aside whole first (SetAsideLogName). False,
 // the file untouched, when it cannot be read, set aside or written or belongs to another version.
 bool AppendToTrainingLog(CPlayerData& data, const std::vector<GameRecord>& games);
+
+// The games of one kind, oldest first.
+std::vector<GameRecord> GamesOfKind(const std::vector<GameRecord>& log, GameKind kind);
+
+// Logs a finished game, with the games whose logging failed before it (waiting, oldest first): all of them
+// are appended, or all stay waiting, the oldest dropped beyond LOG_GAMES_KEPT so that waiting stays bounded.
+// A log that cannot be written is never shortened; its games wait for a later try. True when written.
+bool LogGame(CPlayerData& data, std::vector<GameRecord>& waiting, GameRecord game);
 
 // The local date and time now.
 LocalTime LocalTimeNow();

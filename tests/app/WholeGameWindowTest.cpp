@@ -169,7 +169,7 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     }
 }
 
-TEST(WholeGameTest, ADrillFromTheProgressScreenAndBackLeavesTheLogAndTheRecordsAlone)
+TEST(WholeGameTest, ADrillFromTheProgressScreenAndBackIsLoggedAsAPracticeAndLeavesTheRecordsAlone)
 {
     CTestDataFolder folder;
     CScriptedBoxes boxes;
@@ -198,9 +198,11 @@ TEST(WholeGameTest, ADrillFromTheProgressScreenAndBackLeavesTheLogAndTheRecordsA
     }
     std::uint32_t position = 0;
     std::size_t rightAnswers = 0;
+    std::vector<CardAnswer> answers;
     player.Before(player.Clicks(), [&](sf::RenderWindow&) {
         position = practice.GetPosition();
-        for (const CardAnswer& answer : practice.GetAnswers())
+        answers = practice.GetAnswers();
+        for (const CardAnswer& answer : answers)
             rightAnswers += answer.wrong.empty() ? 1 : 0;
     });
     player.Click(PRACTICE_BACK);
@@ -211,7 +213,12 @@ TEST(WholeGameTest, ADrillFromTheProgressScreenAndBackLeavesTheLogAndTheRecordsA
 
     EXPECT_EQ(position, DRILL_CARDS);
     EXPECT_EQ(rightAnswers, DRILL_CARDS);
-    EXPECT_FALSE(folder.LogText().has_value());
+    const std::vector<GameRecord> logged = LoadTrainingLog(folder.Data());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].kind, GameKind::Practice);
+    EXPECT_EQ(logged[0].seed, 2024u);
+    ASSERT_EQ(logged[0].cards.size(), DRILL_CARDS);
+    EXPECT_EQ(logged[0].cards, answers);
     RecordsTable stored;
     EXPECT_FALSE(LoadRecords(folder.Data(), stored) && !stored.empty());
     EXPECT_TRUE(boxes.boxes.empty());

@@ -174,6 +174,10 @@ TEST(Drill, TheSummaryComparesWithTheScoredGamesAndNamesTheCardsThatGainedMost)
     // A game older than the last twenty does not count.
     std::vector<GameRecord> longLog(TIME_SPENT_GAMES, log[0]);
     longLog.insert(longLog.begin(), GameRecord{{}, 0, 0, {Answer(0, 90000)}});
+    // Drills in the log are not what a drill is measured against, however recent.
+    std::vector<GameRecord> withDrills = log;
+    withDrills.push_back(GameRecord{{}, 0, 0, {Answer(0, 100), Answer(3, 100), Answer(6, 9000)}, GameKind::Practice});
+    withDrills.insert(withDrills.begin(), withDrills.back());
 
     const std::vector<CardAnswer> drill = {
         Answer(0, 1000), // 2000 gained
@@ -182,14 +186,16 @@ TEST(Drill, TheSummaryComparesWithTheScoredGamesAndNamesTheCardsThatGainedMost)
         Answer(4, 3000), // 2000 gained, a tie with card 0
         Answer(5, 1500), // 1000 gained, a tie with card 3
         Answer(58, 500), // never scored
+        Answer(6, 200, 1), // quicker, but wrong: not an improvement
     };
-    for (const auto& scored : {log, longLog})
+    for (const auto& scored : {log, longLog, withDrills})
     {
         const DrillSummary summary = SummariseDrill(drill, scored);
         EXPECT_EQ(summary.improved,
                   (std::vector<ImprovedCard>{{0, 3000, 1000}, {4, 5000, 3000}, {3, 4000, 3000}}));
         EXPECT_EQ(summary.drill.byObject[static_cast<int>(O::Bottle) - 1], (MeanTime{3000, 2}));
         EXPECT_EQ(summary.scored.byObject[static_cast<int>(O::Bottle) - 1].milliseconds, 4500u);
+        EXPECT_EQ(summary.scored.byObject[static_cast<int>(O::Mouse) - 1].milliseconds, 1750u);
         EXPECT_EQ(summary.drill.byClause[0], (MeanTime{1750, 2}));
     }
     EXPECT_TRUE(SummariseDrill({}, {}).improved.empty());

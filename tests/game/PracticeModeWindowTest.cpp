@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 // Lets the tests read what the practice screen shows.
@@ -86,6 +88,26 @@ protected:
         MovePointer(window, point.x, point.y);
         const sf::Event event = MouseReleased(sf::Mouse::Left, point.x, point.y);
         return mode.HandleEvent(&event, &window);
+    }
+
+    // Answers every card of the drill on show rightly, a second after it shows, and moves on to the summary;
+    // the answers given.
+    std::vector<CardAnswer> PlayWholeDrill()
+    {
+        for (const std::uint32_t card : mode.GetDeal())
+        {
+            clock.Advance(1000);
+            Key(DIGITS[Index(CARD_ANSWERS[card])]);
+            Key(sf::Keyboard::Space);
+        }
+        EXPECT_EQ(mode.GetPosition(), DRILL_CARDS);
+        return mode.GetAnswers();
+    }
+
+    std::string FileText(const std::filesystem::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
     }
 
     CTestDataFolder folder;
@@ -243,5 +265,96 @@ TEST_F(PracticeModeTest, LogsItCannotUseGiveAnEvenDrill)
         DrawFrame(mode, window, ON_CARD);
         mode.Deactivate();
     }
+}
+
+TEST_F(PracticeModeTest, AFinishedDrillIsLoggedAsPracticeAndCountsInTheNextDeal)
+{
+    clock.Advance(0x5'0000'0000); // the drill's seed is the tick count's low 32 bits
+    const auto seed = static_cast<std::uint32_t>(clock.Now());
+    mode.Activate(&window);
+    const std::vector<std::uint32_t> deal = mode.GetDeal();
+    // The first card is left for a minute, which counts as the longest time a drill counts.
+    clock.Advance(60000);
+    for (std::uint32_t k = 0; k + 1 < DRILL_CARDS; ++k)
+    {
+        clock.Advance(1000);
+        Key(DIGITS[Index(CARD_ANSWERS[deal[k]])]);
+        Key(sf::Keyboard::Space);
+        EXPECT_FALSE(folder.LogText().has_value()) << "logged before its end, at card " << k;
+    }
+    // Logged at its last answer, before the summary is asked for, so leaving then loses nothing.
+    Key(DIGITS[Index(WrongFor(deal.back()))]);
+    const std::vector<GameRecord> logged = LoadTrainingLog(folder.Data());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].kind, GameKind::Practice);
+    EXPECT_EQ(logged[0].seed, seed);
+    EXPECT_EQ(logged[0].score, 0u);
+    EXPECT_EQ(logged[0].cards, mode.GetAnswers());
+    EXPECT_EQ(logged[0].cards[0].milliseconds, DRILL_LONGEST_COUNTED);
+    EXPECT_EQ(logged[0].cards.back().wrong, std::vector<O>{WrongFor(deal.back())});
+    EXPECT_EQ(folder.LogText()->substr(0, 24), "kutermik-training-log;2\n");
+
+    // The next drill is dealt from the log with this one in it.
+    Key(sf::Keyboard::Space);
+    ASSERT_EQ(mode.GetPosition(), DRILL_CARDS);
+    clock.Advance(5);
+    Key(sf::Keyboard::Space);
+    EXPECT_EQ(mode.GetDeal(), DrillDeal(DrillWeights(logged), static_cast<std::uint32_t>(clock.Now())));
+    PlayWholeDrill();
+    EXPECT_EQ(LoadTrainingLog(folder.Data()).size(), 2u);
+}
+
+// A log the drill cannot add to is never shortened: it stays as it was, or is set aside whole, and a drill
+// that could not be logged waits for the next one that can.
+TEST_F(PracticeModeTest, ALogThatCannotTakeADrillIsNeverShortenedAndTheDrillWaits)
+{
+    GameRecord scored;
+    for (std::uint32_t card = 0; card < 25; ++card)
+        scored.cards.push_back({card, CARD_ANSWERS[card], CardClause(static_cast<int>(card)), 5000, {}});
+    const std::string ours = FormatTrainingLog({scored});
+    const std::string foreign = "kutermik-training-log;9\n2026-12-17 05:03:09;1;2;3\n";
+    const std::string damaged = ours + "not a game\n";
+
+    // Read-only: unchanged; writable again, the waiting drill is logged with the next one.
+    {
+        std::ofstream(folder.LogPath(), std::ios::binary) << ours;
+    }
+    std::filesystem::permissions(folder.LogPath(), std::filesystem::perms::owner_read);
+    mode.Activate(&window);
+    const std::vector<CardAnswer> first = PlayWholeDrill();
+    EXPECT_EQ(FileText(folder.LogPath()), ours);
+    std::filesystem::permissions(folder.LogPath(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    Key(sf::Keyboard::Space);
+    const std::vector<CardAnswer> second = PlayWholeDrill();
+    std::vector<GameRecord> logged = LoadTrainingLog(folder.Data());
+    ASSERT_EQ(logged.size(), 3u);
+    EXPECT_EQ(logged[0], scored);
+    EXPECT_EQ(logged[1].cards, first);
+    EXPECT_EQ(logged[2].cards, second);
+    mode.Deactivate();
+
+    // Another version's log: left alone.
+    {
+        std::ofstream(folder.LogPath(), std::ios::binary) << foreign;
+    }
+    mode.Activate(&window);
+    PlayWholeDrill();
+    EXPECT_EQ(FileText(folder.LogPath()), foreign);
+    mode.Deactivate();
+
+    // A line it cannot read: the old log set aside whole, the new one with its games and the drill.
+    {
+        std::ofstream(folder.LogPath(), std::ios::binary) << damaged;
+    }
+    mode.Activate(&window);
+    PlayWholeDrill();
+    EXPECT_EQ(FileText(folder.Folder() / "KTtraining-old-1.csv"), damaged);
+    // The scored game, the drill that waited through the other version's log, and this one.
+    logged = LoadTrainingLog(folder.Data());
+    ASSERT_EQ(logged.size(), 3u);
+    EXPECT_EQ(logged[0], scored);
+    EXPECT_EQ(logged[1].kind, GameKind::Practice);
+    EXPECT_EQ(logged[2].kind, GameKind::Practice);
 }
 }

@@ -341,3 +341,52 @@ TEST_F(ProgressModeTest, AFirstGameIsAPointOfItsOwnWithItsValueAndMeansSayTheyAr
     EXPECT_NE(std::find(strings.begin(), strings.end(), u"Куда уходит время: в среднем за 20 игр, с"), strings.end());
 }
 }
+
+namespace
+{
+GameRecord Drill(std::uint32_t milliseconds)
+{
+    GameRecord drill = FixedGame(0);
+    drill.kind = GameKind::Practice;
+    for (CardAnswer& answer : drill.cards)
+    {
+        answer.milliseconds = milliseconds;
+        answer.wrong.clear();
+    }
+    return drill;
+}
+
+TEST_F(ProgressModeTest, PracticeDrillsStayOutOfTheChartsAndTotalsAndHaveALineOfTheirOwn)
+{
+    const std::vector<GameRecord> scored = {FixedGame(90000), FixedGame(100000)};
+    const std::vector<GameRecord> mixed = {Drill(300), FixedGame(90000), Drill(700), FixedGame(100000), Drill(500)};
+    mode.Activate(&window);
+    mode.ShowLog(scored);
+    const sf::Image alone = DrawFrame(mode, window, AWAY);
+    mode.ShowLog(mixed);
+    const sf::Image beside = DrawFrame(mode, window, AWAY);
+
+    // Every chart and the totals are those of the scored games; only the practice line under them is new.
+    const std::vector<std::u16string> strings = Strings(mode);
+    EXPECT_NE(std::find(strings.begin(), strings.end(), u"Игр: 2     Средний счёт: 95,0     С первого клика: 92 %"),
+              strings.end());
+    EXPECT_EQ(strings.back(), u"Тренировок: 3     Ответ в среднем: в своём цвете 0,5 с, нет на карте 0,5 с");
+    const sf::FloatRect line = CProgressModeProbe::Texts(mode).back().getGlobalBounds();
+    EXPECT_LE(line.left + line.width, 860.f);
+    EXPECT_LE(line.top + line.height, 790.f);
+    std::size_t differ = 0;
+    for (unsigned y = 0; y < 740; ++y)
+    {
+        for (unsigned x = 0; x < 900; ++x)
+            differ += alone.getPixel(x, y) != beside.getPixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differ, 0u);
+
+    // Drills and no scored game yet: the friendly line, and the drills' own.
+    mode.ShowLog({Drill(1200)});
+    EXPECT_EQ(Strings(mode), (std::vector<std::u16string>{
+                                 u"Здесь появится ваш прогресс, как только вы закончите первую игру.",
+                                 u"Тренировок: 1     Ответ в среднем: в своём цвете 1,2 с, нет на карте 1,2 с"}));
+    DrawFrame(mode, window, AWAY);
+}
+}

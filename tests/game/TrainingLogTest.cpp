@@ -84,6 +84,21 @@ std::string WithField(const std::string& line, std::size_t field, const std::str
     return line.substr(0, from) + text + (to == std::string::npos ? "" : line.substr(to));
 }
 
+// The same game as a practice drill, which has no score.
+GameRecord AsDrill(GameRecord game)
+{
+    game.kind = GameKind::Practice;
+    game.score = 0;
+    return game;
+}
+
+// The line as the first version of the format wrote it: without the kind.
+std::string FirstVersionLine(const std::string& line)
+{
+    const std::size_t kind = line.find(';');
+    return line.substr(0, kind) + line.substr(line.find(';', kind + 1));
+}
+
 std::string WithoutLastFields(std::string line, int fields)
 {
     for (int f = 0; f < fields; ++f)
@@ -97,19 +112,21 @@ TEST(TrainingLogFormat, ALineHoldsTheGameThenFiveFieldsPerCardInPlayOrder)
     const std::string line = FormatGameLine(game);
     const std::vector<std::uint32_t> deal = DealFromSeed(1000);
 
-    std::string expected = "2026-12-17 05:03:09;1000;123456";
+    std::string cards;
     for (std::uint32_t k = 0; k < CARDS_PER_GAME; ++k)
     {
         const CardAnswer& card = game.cards[k];
         std::string wrong;
         for (const O token : card.wrong)
             wrong += (wrong.empty() ? "" : " ") + std::string(OBJECT_NAMES[static_cast<int>(token) - 1]);
-        expected += ";" + std::to_string(deal[k]) + ";" + OBJECT_NAMES[static_cast<int>(CARD_ANSWERS[deal[k]]) - 1] + ";"
+        cards += ";" + std::to_string(deal[k]) + ";" + OBJECT_NAMES[static_cast<int>(CARD_ANSWERS[deal[k]]) - 1] + ";"
                     + std::to_string(static_cast<int>(CardClause(static_cast<int>(deal[k])))) + ";"
                     + std::to_string(1000 + k) + ";" + wrong;
     }
-    EXPECT_EQ(line, expected);
-    EXPECT_EQ(std::string(TRAINING_LOG_HEADER), "kutermik-training-log;1");
+    EXPECT_EQ(line, "2026-12-17 05:03:09;game;1000;123456" + cards);
+    // A drill is marked as practice and has no score.
+    EXPECT_EQ(FormatGameLine(AsDrill(game)), "2026-12-17 05:03:09;practice;1000;" + cards);
+    EXPECT_EQ(std::string(TRAINING_LOG_HEADER), "kutermik-training-log;2");
     EXPECT_EQ(FormatTrainingLog({game}), std::string(TRAINING_LOG_HEADER) + "\n" + line + "\n");
 }
 
@@ -125,7 +142,8 @@ TEST(TrainingLogFormat, GamesComeBackAsTheyWereWritten)
     GameRecord lowest = DealtGame(0, 0);
     lowest.when = {1970, 1, 1, 0, 0, 0};
 
-    const std::vector<GameRecord> games = {DealtGame(1000, 95000), extremes, lowest};
+    const std::vector<GameRecord> games = {DealtGame(1000, 95000), extremes, lowest, AsDrill(DealtGame(5, 0)),
+                                           AsDrill(extremes)};
     EXPECT_EQ(Parsed(FormatTrainingLog(games)), games);
     // Lines a spreadsheet saved with CR LF read the same.
     std::string crlf;
@@ -138,7 +156,8 @@ TEST(TrainingLogFormat, AMalformedLineIsSkippedAndItsNeighboursKept)
 {
     const GameRecord game = DealtGame(1000, 95000);
     const std::string line = FormatGameLine(game);
-    // Fields 3 to 7 are the first card's number, answer, clause, time and wrong tokens.
+    const std::string drill = FormatGameLine(AsDrill(game));
+    // Fields 4 to 8 are the first card's number, answer, clause, time and wrong tokens.
     const CardAnswer& first = game.cards[0];
     const std::string answer = OBJECT_NAMES[static_cast<int>(first.answer) - 1];
     const std::string notAnswer = first.answer == O::Ghost ? "mouse" : "ghost";
@@ -155,27 +174,36 @@ TEST(TrainingLogFormat, AMalformedLineIsSkippedAndItsNeighboursKept)
         {"empty", ""},
         {"a card short", WithoutLastFields(line, 5)},
         {"one field more", line + ";"},
-        {"a comma for a separator", WithField(line, 1, "1000,95000")},
+        {"a field short: neither version", WithoutLastFields(line, 1) },
+        {"a first-version line a card short", FirstVersionLine(WithoutLastFields(line, 5))},
+        {"a comma for a separator", WithField(line, 2, "1000,95000")},
         {"no time of day", WithField(line, 0, "2026-12-17")},
         {"month 13", WithField(line, 0, "2026-13-17 05:03:09")},
         {"hour 24", WithField(line, 0, "2026-12-17 24:03:09")},
-        {"a signed seed", WithField(line, 1, "+1000")},
-        {"a seed past 32 bits", WithField(line, 1, "4294967296")},
-        {"an empty seed", WithField(line, 1, "")},
-        {"a score above 25 full awards", WithField(line, 2, "150001")},
-        {"a score with a space", WithField(line, 2, " 95000")},
-        {"card 60", WithField(line, 3, "60")},
-        {"a card with another's answer", WithField(line, 4, notAnswer)},
-        {"an unknown object", WithField(line, 4, "lamp")},
-        {"a card with the other clause", WithField(line, 5, otherClause)},
-        {"clause 3", WithField(line, 5, "3")},
-        {"a time in seconds", WithField(line, 6, "1.5")},
-        {"a time past 32 bits", WithField(line, 6, "4294967296")},
-        {"the answer among the wrong tokens", WithField(line, 7, notAnswer + " " + answer)},
-        {"two spaces between wrong tokens", WithField(line, 7, notAnswer + "  " + notAnswer)},
-        {"a space after the wrong tokens", WithField(line, 7, notAnswer + " ")},
-        {"more wrong tokens than are kept", WithField(line, 7, tooManyWrong)},
-        {"the last card's number out of range", WithField(line, 3 + 5 * 24, "99")},
+        {"an unknown kind", WithField(line, 1, "match")},
+        {"an empty kind", WithField(line, 1, "")},
+        {"a kind in capitals", WithField(line, 1, "GAME")},
+        {"a scored game without its score", WithField(line, 3, "")},
+        {"a drill with a score", WithField(drill, 3, "95000")},
+        {"a drill with a score of nothing", WithField(drill, 3, "0")},
+        {"a signed seed", WithField(line, 2, "+1000")},
+        {"a seed past 32 bits", WithField(line, 2, "4294967296")},
+        {"an empty seed", WithField(line, 2, "")},
+        {"a score above 25 full awards", WithField(line, 3, "150001")},
+        {"a score with a space", WithField(line, 3, " 95000")},
+        {"card 60", WithField(line, 4, "60")},
+        {"a card with another's answer", WithField(line, 5, notAnswer)},
+        {"an unknown object", WithField(line, 5, "lamp")},
+        {"a card with the other clause", WithField(line, 6, otherClause)},
+        {"clause 3", WithField(line, 6, "3")},
+        {"a time in seconds", WithField(line, 7, "1.5")},
+        {"a time past 32 bits", WithField(line, 7, "4294967296")},
+        {"the answer among the wrong tokens", WithField(line, 8, notAnswer + " " + answer)},
+        {"two spaces between wrong tokens", WithField(line, 8, notAnswer + "  " + notAnswer)},
+        {"a space after the wrong tokens", WithField(line, 8, notAnswer + " ")},
+        {"more wrong tokens than are kept", WithField(line, 8, tooManyWrong)},
+        {"the last card's number out of range", WithField(line, 4 + 5 * 24, "99")},
+        {"a first-version line with a bad score", FirstVersionLine(WithField(line, 3, "150001"))},
     };
     const GameRecord before = DealtGame(1, 90000);
     const GameRecord after = DealtGame(2, 91000);
@@ -186,10 +214,28 @@ TEST(TrainingLogFormat, AMalformedLineIsSkippedAndItsNeighboursKept)
         EXPECT_EQ(Parsed(text), (std::vector<GameRecord>{before, after})) << c.what;
     }
     // The same edits with valid values are read, so each case above fails for the reason it names.
-    const std::string fine = WithField(WithField(line, 7, notAnswer + " " + notAnswer), 2, "150000");
+    const std::string fine = WithField(WithField(line, 8, notAnswer + " " + notAnswer), 3, "150000");
     ASSERT_TRUE(ParseGameLine(fine).has_value());
     EXPECT_EQ(ParseGameLine(fine)->cards[0].wrong, (std::vector<ObjectCode>{ObjectNamedForTest(notAnswer),
                                                                               ObjectNamedForTest(notAnswer)}));
+    EXPECT_EQ(ParseGameLine(drill), AsDrill(game));
+}
+
+TEST(TrainingLogFormat, AFirstVersionLineIsReadAsTheScoredGameItWas)
+{
+    // The first version wrote DATE;SEED;SCORE;cards, and held scored games only.
+    const GameRecord game = DealtGame(1000, 95000);
+    const std::string firstVersion = FirstVersionLine(FormatGameLine(game));
+    ASSERT_EQ(firstVersion.substr(0, 31), "2026-12-17 05:03:09;1000;95000;");
+    EXPECT_EQ(ParseGameLine(firstVersion), game);
+    EXPECT_EQ(ParseGameLine(firstVersion + "\r\n"), game);
+    // Both versions' lines in one text, under either header.
+    const GameRecord drill = AsDrill(DealtGame(2, 0));
+    for (const char* header : {"kutermik-training-log;1", "kutermik-training-log;2"})
+    {
+        const std::string text = std::string(header) + "\n" + firstVersion + "\n" + FormatGameLine(drill) + "\n";
+        EXPECT_EQ(Parsed(text), (std::vector<GameRecord>{game, drill})) << header;
+    }
 }
 
 TEST(TrainingLogFormat, ALastLineCutShortAnywhereIsSkippedAndAWholeOneWithoutItsLineEndRead)
@@ -287,8 +333,11 @@ TEST(TrainingLogFormat, TheHeaderDecidesWhetherTheFileIsOurs)
         {"the header alone", std::string(TRAINING_LOG_HEADER) + "\n", true, {}},
         {"no header: the games still count", line, true, {game}},
         {"a damaged first line", "kutermik-traning-log;1\n" + line, true, {game}},
-        {"a later version", "kutermik-training-log;2\n" + line, false, {}},
-        {"a version with more", "kutermik-training-log;1;extra\n" + line, false, {}},
+        {"the first version", "kutermik-training-log;1\n" + line, true, {game}},
+        {"a later version", "kutermik-training-log;3\n" + line, false, {}},
+        {"version 0", "kutermik-training-log;0\n" + line, false, {}},
+        {"a version with more", "kutermik-training-log;2;extra\n" + line, false, {}},
+        {"the first version with more", "kutermik-training-log;1;extra\n" + line, false, {}},
         {"a header further down is just a bad line", line + TRAINING_LOG_HEADER + "\n" + line, true, {game, game}},
     };
     for (const Case& c : cases)
@@ -424,6 +473,38 @@ TEST_F(TrainingLogFile, SetAsideLogsTakeTheFirstFreeNumberAndAreNeverOverwritten
     EXPECT_EQ(folder.LogText(), FormatTrainingLog({game}));
 }
 
+TEST_F(TrainingLogFile, AFirstVersionLogIsReadAndRewrittenAsTheCurrentOneWithNothingLost)
+{
+    // A log the first version of the program wrote: eight games the benchmark played through the real window.
+    std::ifstream fixture(fs::path(KUTERMIK_SOURCE_DIR) / "tests/game/fixtures/training-log-v1.csv", std::ios::binary);
+    const std::string firstVersion(std::istreambuf_iterator<char>(fixture), {});
+    ASSERT_EQ(firstVersion.substr(0, 24), "kutermik-training-log;1\n");
+    WriteText(folder.LogPath(), firstVersion);
+
+    const std::vector<GameRecord> games = LoadTrainingLog(data);
+    ASSERT_EQ(games.size(), 8u);
+    for (const GameRecord& game : games)
+        EXPECT_EQ(game.kind, GameKind::Scored);
+    const GameRecord drill = AsDrill(DealtGame(3, 0));
+    ASSERT_TRUE(AppendToTrainingLog(data, {drill}));
+
+    // The same games in the current version, line for line the old ones with their kind added, then the drill.
+    std::vector<GameRecord> expected = games;
+    expected.push_back(drill);
+    const std::string upgraded = folder.LogText().value_or("");
+    EXPECT_EQ(upgraded, FormatTrainingLog(expected));
+    std::string withoutKinds = "kutermik-training-log;1\n";
+    std::size_t from = upgraded.find('\n') + 1;
+    for (std::size_t game = 0; game < games.size(); ++game)
+    {
+        const std::size_t end = upgraded.find('\n', from);
+        withoutKinds += FirstVersionLine(upgraded.substr(from, end - from)) + "\n";
+        from = end + 1;
+    }
+    EXPECT_EQ(withoutKinds, firstVersion);
+    EXPECT_FALSE(fs::exists(folder.Folder() / "KTtraining-old-1.csv"));
+}
+
 TEST_F(TrainingLogFile, AGameAddsWithTheGamesThatCouldNotBeWrittenBefore)
 {
     const std::vector<GameRecord> games = {DealtGame(1, 90000), DealtGame(2, 91000)};
@@ -463,7 +544,7 @@ TEST_F(TrainingLogFile, AFileThatCannotBeWrittenOrIsNotOursStaysAsItWas)
         {"a read-only log", ours, true, false},
         {"a replacement that fails at its last step", ours, false, true},
         {"no log, and a replacement that fails", std::nullopt, false, true},
-        {"a log of a later version", "kutermik-training-log;2\nanything\n", false, false},
+        {"a log of a later version", "kutermik-training-log;3\nanything\n", false, false},
         {"a read-only log with a line it cannot read", ours + "not a game\n", true, false},
         {"a log with a line it cannot read, and a replacement that fails", ours + "not a game\n", false, true},
     };
