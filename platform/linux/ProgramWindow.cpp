@@ -14,8 +14,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,33 @@ bool ChooseVisual(Display* display, XVisualInfo& chosen)
     }
     XFree(visuals);
     return bestScore >= 0;
+}
+
+// The visual of every window of the run: asking the server about each of its visuals costs some milliseconds,
+// and the answer does not change while the program runs.
+const XVisualInfo* ProgramVisual(Display* display)
+{
+    static const std::optional<XVisualInfo> visual = [display]() -> std::optional<XVisualInfo> {
+        XVisualInfo chosen = {};
+        if (!ChooseVisual(display, chosen))
+            return std::nullopt;
+        return chosen;
+    }();
+    return visual ? &*visual : nullptr;
+}
+
+// Hands the native window to SFML. SFML opens an X input method for every window it takes on, and in a UTF-8
+// locale (GTK sets the player's locale when it starts) that parses the locale's whole compose table, about
+// ten milliseconds a window, every screen change. The game's windows take keys and clicks, never composed
+// text, so they are handed over with the character type of the C locale, as before GTK started; the
+// player's locale is back before anything else runs.
+void HandOver(sf::RenderWindow& window, Window handle)
+{
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string kept = current != nullptr ? current : "C";
+    std::setlocale(LC_CTYPE, "C");
+    window.create(handle);
+    std::setlocale(LC_CTYPE, kept.c_str());
 }
 
 Atom AtomNamed(Display* display, const char* name)
@@ -210,13 +239,15 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
 {
     CXDesktop& desktop = Desktop();
     Display* display = desktop.Connection();
-    XVisualInfo visual = {};
-    if (display == nullptr || !ChooseVisual(display, visual))
+    const XVisualInfo* chosen = display != nullptr ? ProgramVisual(display) : nullptr;
+    if (chosen == nullptr)
     {
         // Without a desktop of its own to ask, the window is SFML's, wherever SFML puts it.
         window.create(size, title, style);
         return;
     }
+
+    const XVisualInfo& visual = *chosen;
 
     // The next window goes where the player left the last one.
     NativeWindow& current = NativeWindows()[&window];
@@ -254,7 +285,7 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     SetIcon(display, made.handle, ProgramIcon());
     XSync(display, False);
 
-    window.create(made.handle);
+    HandOver(window, made.handle);
     if (scale != 1.f)
         window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(ownWidth),
                                               static_cast<float>(ownHeight))));
