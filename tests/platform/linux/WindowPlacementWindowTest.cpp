@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -529,5 +530,25 @@ TEST(WindowFitTest, AWholeGameIsPlayedByTheDrawnPlacesOnWhateverScreenItRuns)
         else
             EXPECT_LT(player.seen[i].size.y, scaled.y);
     }
+}
+}
+
+namespace
+{
+// The window is handed to SFML in the C locale's character type; the player's locale, which GTK set and
+// its boxes and dialog go on using, must be back the moment the window is open.
+TEST(ProgramWindowLocaleTest, OpeningAWindowLeavesThePlayersLocaleAsItWas)
+{
+    const char* const utf8 = std::setlocale(LC_CTYPE, "C.UTF-8");
+    ASSERT_NE(utf8, nullptr) << "the C.UTF-8 locale is missing";
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    sf::RenderWindow window;
+    OpenProgramWindow(window, sf::VideoMode(320, 240, 32), "locale", sf::Style::Titlebar);
+    OpenProgramWindow(window, sf::VideoMode(300, 200, 32), "locale", sf::Style::Titlebar);
+    EXPECT_TRUE(window.isOpen());
+    EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), before);
+    EXPECT_EQ(std::string(std::setlocale(LC_CTYPE, nullptr)), "C.UTF-8");
+    window.close();
+    std::setlocale(LC_CTYPE, "C");
 }
 }
