@@ -20,7 +20,8 @@ CResourceSource& ExecutableResources();
 // Loads the embedded PNG picture with this number into the texture. On failure the texture is left as it was.
 bool LoadPngResource(CResourceSource& source, sf::Texture& texture, std::uint16_t number);
 
-// Loads the embedded JPEG card sheet with this number into the texture. On failure the texture is left as it was.
+// Loads the embedded JPEG picture with this number into the texture, decoded by TurboJPEG. On failure (no such
+// picture, or bytes that do not decode cleanly) the texture is left as it was.
 bool LoadJpgResource(CResourceSource& source, sf::Texture& texture, std::uint16_t number);
 
 // Loads the embedded text font. The font reads its glyphs straight from the source's bytes, which stay

@@ -1,7 +1,7 @@
 #pragma once
 
-// The seven card sheets decoded from the program's embedded JPEG bytes by SFML's own decoder (stb_image)
-// and by TurboJPEG, each timed alone: what the game screen would save by decoding them with TurboJPEG.
+// The seven card sheets decoded from the program's embedded JPEG bytes by SFML's own decoder (stb_image), which
+// the floor uses, and by TurboJPEG, which the game uses, each timed alone: what the game screen saves on them.
 struct DecoderTimes
 {
     int repeats = 0;

@@ -325,24 +325,14 @@ int main(int argc, char** argv)
     }
     json << "\n  }";
 
-    {
-        const double stbMs = decoders.stbMs;
-        const double turboMs = decoders.turboMs;
-        const Summary& change = summaries["change.menu_to_game_ms"];
-        const double projected = Median(change.game) - (stbMs - turboMs);
-        const double floorChange = Median(change.floor);
-        table << "\nThe seven card sheets decoded from memory (median of " << decoders.repeats << "):\n"
-              << "  stb_image (SFML's own)  " << Format(stbMs) << " ms\n"
-              << "  TurboJPEG               " << Format(turboMs) << " ms, largest difference "
-              << decoders.largestDifference << " of 255, " << Format(decoders.beyondOneUnit * 100)
-              << " % of the values by more than 1\n"
-              << "  menu -> game with TurboJPEG, projected: " << Format(projected) << " ms, "
-              << Format(projected / floorChange) << "x the floor\n";
-        json << ",\n  \"decoders\": {\"repeats\": " << decoders.repeats << ", \"stb_image_ms\": " << stbMs
-             << ", \"turbojpeg_ms\": " << turboMs << ", \"largest_difference\": " << decoders.largestDifference
-             << ", \"beyond_one_unit\": " << decoders.beyondOneUnit
-             << ", \"menu_to_game_projected_ms\": " << projected << "}";
-    }
+    table << "\nThe seven card sheets decoded from memory (median of " << decoders.repeats << "):\n"
+          << "  stb_image (SFML's own, the floor's)  " << Format(decoders.stbMs) << " ms\n"
+          << "  TurboJPEG (the game's)               " << Format(decoders.turboMs) << " ms, largest difference "
+          << decoders.largestDifference << " of 255, " << Format(decoders.beyondOneUnit * 100)
+          << " % of the values by more than 1\n";
+    json << ",\n  \"decoders\": {\"repeats\": " << decoders.repeats << ", \"stb_image_ms\": " << decoders.stbMs
+         << ", \"turbojpeg_ms\": " << decoders.turboMs << ", \"largest_difference\": " << decoders.largestDifference
+         << ", \"beyond_one_unit\": " << decoders.beyondOneUnit << "}";
     const double loadAtEnd = LoadAverage();
     json << ",\n  \"load_average\": [" << loadAtStart << ", " << loadAtEnd << "]";
     json << ",\n  \"all_targets_met\": " << (allMet ? "true" : "false") << "\n}\n";

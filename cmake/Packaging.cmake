@@ -54,6 +54,8 @@ if(NOT WIN32)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    # The package depends on the shared libraries the program links (SFML, GTK, libcanberra, TurboJPEG, ...),
+    # found by dpkg-shlibdeps with the versions they need.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     # The system sounds of the boxes come from the freedesktop sound theme.
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS sound-theme-freedesktop)

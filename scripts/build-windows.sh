@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The Windows build: installs MinGW-w64 and Wine, builds FreeType, SFML and GoogleTest for Windows from
-# Debian's source packages into build-win/deps (once), cross-builds the game, its zip and its tests into
-# build-win, packs its installer, runs the tests under Wine and the end-to-end checks of the .exe and the
+# The Windows build: installs MinGW-w64 and Wine, builds FreeType, SFML, libjpeg-turbo and GoogleTest for
+# Windows from Debian's source packages into build-win/deps (once), cross-builds the game, its zip and its tests
+# into build-win, packs its installer, runs the tests under Wine and the end-to-end checks of the .exe and the
 # installer under Wine and Xvfb.
 # Quick on a second run: only what changed is built again.
 set -euo pipefail
@@ -22,8 +22,8 @@ step() { echo "== $*"; }
 source "$root/scripts/packages.sh"
 
 install_packages() {
-    # The installer is made with NSIS.
-    install_missing_packages cmake make dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools googletest \
+    # The installer is made with NSIS; libjpeg-turbo's SIMD code is assembled with NASM.
+    install_missing_packages cmake make dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools googletest nasm \
         wine wine64 fonts-wine xvfb xauth xdotool x11-utils libgl1-mesa-dri libglx-mesa0 nsis
 }
 
@@ -47,27 +47,30 @@ source_tree() {
     find "$deps/src" -mindepth 1 -maxdepth 1 -type d -name "$1-*" 2> /dev/null | sort | tail -n 1
 }
 
+# Fetches those source packages that are not unpacked yet: a tree whose libraries are built keeps them.
 fetch_sources() {
-    if [ -n "$(source_tree libsfml)" ] && [ -n "$(source_tree freetype)" ]; then
-        return
-    fi
-    step "Fetching the libsfml and freetype source packages"
+    local missing=() package
+    for package in libsfml freetype libjpeg-turbo; do
+        [ -n "$(source_tree "$package")" ] || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    step "Fetching the source packages ${missing[*]}"
     apt-cache showsrc libsfml 2> /dev/null | grep -q '^Package: libsfml' || enable_source_packages
-    rm -rf "$deps/src"
     mkdir -p "$deps/src"
-    (cd "$deps/src" && apt-get source -q libsfml freetype > "$deps/sources.log" 2>&1) || {
+    (cd "$deps/src" && apt-get source -q "${missing[@]}" > "$deps/sources.log" 2>&1) || {
         tail -n 20 "$deps/sources.log"
         echo "Fetching the source packages failed; the whole log is $deps/sources.log" >&2
         exit 1
     }
 }
 
-# FreeType, SFML and GoogleTest for Windows into the prefix, by ExternalProject (cmake/windows-deps), which
-# keeps each step's log and stamp: a second run builds nothing that is built already.
+# FreeType, SFML, libjpeg-turbo and GoogleTest for Windows into the prefix, by ExternalProject
+# (cmake/windows-deps), which keeps each step's log and stamp: a second run builds nothing that is built already.
 build_dependencies() {
-    step "Building FreeType, SFML and GoogleTest for Windows"
+    step "Building FreeType, SFML, libjpeg-turbo and GoogleTest for Windows"
     cmake -S "$root/cmake/windows-deps" -B "$deps/build" -DKUTERMIK_WINDOWS_TOOLCHAIN="$toolchain" \
         -DFREETYPE_SOURCE_DIR="$(source_tree freetype)" -DSFML_SOURCE_DIR="$(source_tree libsfml)" \
+        -DLIBJPEG_TURBO_SOURCE_DIR="$(source_tree libjpeg-turbo)" \
         -DKUTERMIK_DEPS_PREFIX="$prefix" > /dev/null
     cmake --build "$deps/build" --parallel "$jobs"
 }
