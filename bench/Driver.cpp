@@ -45,9 +45,9 @@ struct Row
 };
 
 const Row ROWS[] = {
-    {"cold_start_ms", "cold start to the first menu frame, ms", 1.3},
+    {"cold_start_ms", "cold start to the first menu frame, ms", 1.1},
     {"cold_start.to_main_ms", "  of it to main (loading libraries), ms", 0},
-    {"change.menu_to_game_ms", "menu -> game (first card), ms", 1.15},
+    {"change.menu_to_game_ms", "menu -> game (first card), ms", 0.8},
     {"change.game_to_menu_ms", "game -> menu (from the box's OK), ms", 1.15},
     {"change.game_to_menu.after_box_ms", "  of it from the box gone, ms", 0},
     {"change.menu_to_records_ms", "menu -> records, ms", 1.15},
