@@ -49,6 +49,15 @@ bool LoadJpeg(const void* data, std::size_t size, sf::Texture& texture)
     texture.update(pixels.data());
     return true;
 }
+
+// Finds the embedded picture and hands its bytes to the decoder; false when there is no such picture.
+template <typename Decode>
+bool LoadPicture(CResourceSource& source, const char16_t* type, std::uint16_t number, Decode decode)
+{
+    const void* data = nullptr;
+    std::size_t size = 0;
+    return source.Find(type, number, data, size) && decode(data, size);
+}
 }
 
 CResourceSource& ExecutableResources()
@@ -59,20 +68,14 @@ CResourceSource& ExecutableResources()
 
 bool LoadPngResource(CResourceSource& source, sf::Texture& texture, std::uint16_t number)
 {
-    const void* data = nullptr;
-    std::size_t size = 0;
-    if (!source.Find(u"PNG", number, data, size))
-        return false;
-    return texture.loadFromMemory(data, size);
+    return LoadPicture(source, u"PNG", number,
+                       [&texture](const void* data, std::size_t size) { return texture.loadFromMemory(data, size); });
 }
 
 bool LoadJpgResource(CResourceSource& source, sf::Texture& texture, std::uint16_t number)
 {
-    const void* data = nullptr;
-    std::size_t size = 0;
-    if (!source.Find(u"JPG", number, data, size))
-        return false;
-    return LoadJpeg(data, size, texture);
+    return LoadPicture(source, u"JPG", number,
+                       [&texture](const void* data, std::size_t size) { return LoadJpeg(data, size, texture); });
 }
 
 bool LoadFontResource(CResourceSource& source, sf::Font& font)

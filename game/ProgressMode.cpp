@@ -163,11 +163,12 @@ void CProgressMode::ShowLog(const std::vector<GameRecord>& wholeLog)
     m_lines.clear();
     m_texts.clear();
     const std::vector<GameRecord> log = GamesOfKind(wholeLog, GameKind::Scored);
+    const std::vector<GameRecord> drills = GamesOfKind(wholeLog, GameKind::Practice);
     if (log.empty())
     {
         AddText(NO_GAMES_TEXT, NO_GAMES_SIZE, NO_GAMES_POSITION, INK);
         FitWidth(m_texts.back(), NO_GAMES_ROOM);
-        ShowPractice(GamesOfKind(wholeLog, GameKind::Practice));
+        ShowPractice(drills);
         return;
     }
     // Rules between the four parts of the sheet.
@@ -178,7 +179,7 @@ void CProgressMode::ShowLog(const std::vector<GameRecord>& wholeLog)
     ShowScores(log);
     ShowTimeSpent(log);
     ShowTotals(log);
-    ShowPractice(GamesOfKind(wholeLog, GameKind::Practice));
+    ShowPractice(drills);
 }
 
 void CProgressMode::ShowLastGame(const std::vector<GameRecord>& log)
