@@ -14,10 +14,6 @@ set(CPACK_PACKAGE_CONTACT "${KUTERMIK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trainer for a fast card-reaction game")
 
 if(NOT WIN32)
-    # The paths of an installed copy are lower case: /usr/share/doc/kutermik, not the project's name.
-    set(CMAKE_INSTALL_DOCDIR share/doc/kutermik CACHE PATH "Documentation folder")
-    include(GNUInstallDirs)
-
     configure_file(${KUTERMIK_PACKAGING_DIR}/linux/${KUTERMIK_METAINFO_ID}.metainfo.xml.in
                    ${KUTERMIK_PACKAGING_BUILD}/${KUTERMIK_METAINFO_ID}.metainfo.xml @ONLY)
     configure_file(${KUTERMIK_PACKAGING_DIR}/debian/changelog.in ${KUTERMIK_PACKAGING_BUILD}/changelog @ONLY)
@@ -35,6 +31,7 @@ if(NOT WIN32)
     add_custom_target(kutermik_compressed_documents ALL DEPENDS ${KUTERMIK_COMPRESSED})
 
     install(TARGETS kutermik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS kutermik_native_ui LIBRARY DESTINATION ${KUTERMIK_NATIVE_UI_DIR})
     install(FILES ${KUTERMIK_PACKAGING_DIR}/linux/kutermik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${KUTERMIK_PACKAGING_BUILD}/${KUTERMIK_METAINFO_ID}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -2,6 +2,7 @@
 
 #include "platform/linux/GtkSession.hpp"
 #include "platform/linux/GtkText.hpp"
+#include "platform/linux/ModalInput.hpp"
 #include "platform/ResourceIds.hpp"
 
 #include <gdk/gdkx.h>
@@ -271,4 +272,14 @@ GtkWidget* CGtkNameDialog::Control(int id)
     default:
         return nullptr;
     }
+}
+
+int RunGtkNameDialog(CNameDialogHandler& dialog, sf::WindowHandle owner, CGameWindowInput* gameWindow)
+{
+    if (!StartGtk())
+        return NAME_DIALOG_NOT_CREATED;
+    // Outlives the dialog, so what reaches the game window while the dialog closes is dropped too.
+    CModalInput modalInput(gameWindow);
+    CGtkNameDialog window(dialog, owner);
+    return window.Run();
 }

@@ -47,3 +47,7 @@ private:
     bool m_ended = false;
     int m_result = 0;
 };
+
+// Runs the name dialog modally over the owner window, the game window's input held back meanwhile (none when
+// gameWindow is null): NAME_ACCEPTED, NAME_DISMISSED, or NAME_DIALOG_NOT_CREATED when there is no display.
+int RunGtkNameDialog(CNameDialogHandler& dialog, sf::WindowHandle owner, CGameWindowInput* gameWindow);

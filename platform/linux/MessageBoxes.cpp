@@ -1,16 +1,17 @@
 #include "platform/MessageBoxes.hpp"
 
-#include "platform/linux/GtkMessageBox.hpp"
-#include "platform/linux/SystemSounds.hpp"
+#include "platform/linux/NativeUi.hpp"
 
-// Linux: the boxes are GTK 3's, the sounds libcanberra's.
+// Linux: the boxes are GTK 3's, the sounds libcanberra's, both in the native UI module.
 bool CSystemMessageBoxes::Show(sf::WindowHandle owner, const std::u16string& text, const std::u16string& caption,
                                BoxKind kind)
 {
-    return ShowGtkMessageBox(owner, text, caption, kind, m_gameWindow);
+    const NativeUi* ui = OpenNativeUi();
+    return ui != nullptr && ui->showMessageBox(owner, text, caption, kind, m_gameWindow);
 }
 
 void CSystemMessageBoxes::Beep(BeepKind kind)
 {
-    PlaySystemSound(kind);
+    if (const NativeUi* ui = OpenNativeUi())
+        ui->playSound(kind);
 }

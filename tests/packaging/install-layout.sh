@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # cmake --install of the build into a staging folder: the program, its desktop entry, icons, metainfo,
 # manual page and documents where GNUInstallDirs puts them, and the desktop entry and metainfo valid.
-# Usage: install-layout.sh <build folder> <staging folder>
+# The boxes, dialog and sounds are a module in a private folder under the library folder, which the program
+# opens when they are first needed: the program itself must not load GTK or libcanberra at its start.
+# Usage: install-layout.sh <build folder> <staging folder> <module folder under the prefix>
 set -uo pipefail
 build=$1
 stage=$2
+module_dir=$3
 
 fail() {
     echo "FAIL: $*" >&2
@@ -16,6 +19,7 @@ cmake --install "$build" --prefix "$stage/usr" > /dev/null || fail "cmake --inst
 
 expected=(
     bin/kutermik
+    "$module_dir/kutermik-gtk.so"
     share/applications/kutermik.desktop
     share/metainfo/org.example.Kutermik.metainfo.xml
     share/icons/hicolor/64x64/apps/kutermik.png
@@ -32,6 +36,10 @@ actual=$(cd "$stage/usr" && find . -type f | sed 's|^\./||' | sort)
 [ "$actual" = "$(printf '%s\n' "${expected[@]}" | sort)" ] || fail "installed files differ:
 $(diff <(printf '%s\n' "${expected[@]}" | sort) <(echo "$actual"))"
 [ -x "$stage/usr/bin/kutermik" ] || fail "the program is not executable"
+needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+loaded_at_start=$(needed "$stage/usr/bin/kutermik" | grep -E '^lib(gtk|gdk|canberra)' | tr '\n' ' ')
+[ -z "$loaded_at_start" ] || fail "the program links $loaded_at_start"
+needed "$stage/usr/$module_dir/kutermik-gtk.so" | grep -qx 'libgtk-3.so.0' || fail "the module does not link GTK 3"
 
 # Each icon is drawn at the size its folder names.
 for size in 64 128 256; do

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/MessageBoxes.hpp"
+#include "platform/NameDialog.hpp"
+
+#include <cstddef>
+#include <cstdint>
+
+// The boxes, the name dialog and the system sounds are GTK 3's and libcanberra's. Linking those into the
+// executable would load some fifty libraries before the first frame of every start, boxes or not, so they
+// live in a module of their own (kutermik-gtk.so) that the program opens at the first box, dialog or sound.
+// The module is built with the program and ships with it; the two tables below are all they share.
+
+// What the module takes from the program that opens it.
+struct NativeUiHost
+{
+    bool (*findResourceData)(const char16_t* type, std::uint16_t number, const void*& data, std::size_t& size);
+    void (*passOnWindowManagerRequests)();
+};
+
+// What the module gives: the calls behind CSystemMessageBoxes and CSystemNameDialog, and the pump.
+struct NativeUi
+{
+    bool (*showMessageBox)(sf::WindowHandle owner, const std::u16string& text, const std::u16string& caption,
+                           BoxKind kind, CGameWindowInput* gameWindow);
+    int (*runNameDialog)(CNameDialogHandler& dialog, sf::WindowHandle owner, CGameWindowInput* gameWindow);
+    void (*playSound)(BeepKind kind);
+    // Gives GTK a moment, once it runs; returns at once when it has nothing to do.
+    void (*pump)();
+};
+
+// The module's one exported function. Its name carries the version of the two tables, so a module left over
+// from another build is refused rather than called with the wrong tables.
+#define KUTERMIK_NATIVE_UI_ENTRY kutermik_native_ui_1
+#define KUTERMIK_NATIVE_UI_ENTRY_NAME "kutermik_native_ui_1"
+extern "C" const NativeUi* KUTERMIK_NATIVE_UI_ENTRY(const NativeUiHost* host);
+
+// The module's file name. It is looked for beside the executable (a build or a portable copy), then in the
+// installed copy's library folder.
+constexpr char NATIVE_UI_MODULE[] = "kutermik-gtk.so";
+
+// The native UI, opened at the first call; null when it cannot be (the reason goes to the standard error
+// once). Programs that link the module's code in (the tests) use that and open nothing.
+const NativeUi* OpenNativeUi();
+
+// The native UI when it has been opened already, else null: what is per frame must not open it.
+const NativeUi* OpenedNativeUi();
+
+// Inside the module: the program that opened it (set by the entry function).
+extern const NativeUiHost* g_nativeUiHost;
