@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CI only (as root on a throw-away machine): installs the Debian package for real with apt-get, starts
-# kutermik from a player's PATH on a 1920x1080 Xvfb screen, leaves it with Exit, and removes the package.
+# kutermik from a player's PATH on a 1920x1080 Xvfb screen, opens the about box (the installed native UI
+# module at work), leaves with Exit, and removes the package.
 # Usage: system-install.sh <package .deb>
 set -uo pipefail
 package=$(realpath "$1")
@@ -17,7 +18,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$p
     fail "apt-get install failed"
 dpkg-query -W -f='${Status}' kutermik | grep -q 'install ok installed' || fail "the package is not installed"
 
-echo "-- kutermik starts from a player's PATH and ends with Exit"
+echo "-- kutermik starts from a player's PATH, shows its about box and ends with Exit"
 home=$(mktemp -d)
 # The PATH a Debian login gives a player (/etc/profile), which holds /usr/games.
 HOME=$home PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
@@ -28,6 +29,8 @@ HOME=$home PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
         start_app "$program"
         menu=$(wait_for_window "$MENU_TITLE" 20) || exit 1
         move_into_view "$menu"
+        box=$(open_about_box "$menu") || exit 1
+        close_box_with_enter "$box"
         exit_from_menu "$menu"' start-from-path "$here"
 status=$?
 rm -rf "$home"
@@ -37,4 +40,5 @@ echo "-- apt-get removes the package"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -q kutermik > /dev/null || fail "apt-get purge failed"
 [ ! -e /usr/games/kutermik ] || fail "/usr/games/kutermik is still there"
 [ ! -e /usr/share/applications/kutermik.desktop ] || fail "the desktop entry is still there"
+[ ! -e /usr/lib/x86_64-linux-gnu/kutermik ] || fail "the native UI module's folder is still there"
 echo "PASS"
