@@ -291,9 +291,9 @@ void CMainGameMode::Draw(sf::RenderWindow* window)
     m_txtPointsOnOffer.setString(UIntToString(m_pointsOnOffer));
     m_txtCardsLeft.setString(ToSfString(CARDS_LEFT_CAPTION + UInt64ToWString(cardsLeft)));
     m_txtScore.setString(UIntToString(WholePoints(m_score)));
-    window->draw(m_txtCardsLeft);
-    window->draw(m_txtPointsOnOffer);
-    window->draw(m_txtScore);
+    DrawSharpText(*window, m_txtCardsLeft);
+    DrawSharpText(*window, m_txtPointsOnOffer);
+    DrawSharpText(*window, m_txtScore);
 
     ShowPointerCursor(*window, overMenu || overPause, m_cursorHand, m_cursorArrow);
     StepCountdown();

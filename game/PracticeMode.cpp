@@ -431,9 +431,9 @@ void CPracticeMode::Draw(sf::RenderWindow* window)
     const sf::Vector2i pointer = PointerPosition(*window);
     bool overButton = DrawButton(*window, m_sprBack, m_sprBackHover, BACK_BUTTON, pointer);
     overButton = DrawButton(*window, m_sprToggle, m_sprToggleHover, TOGGLE_BUTTON, pointer) || overButton;
-    window->draw(m_txtToggle);
-    window->draw(m_txtCount);
-    window->draw(m_txtPrompt);
+    DrawSharpText(*window, m_txtToggle);
+    DrawSharpText(*window, m_txtCount);
+    DrawSharpText(*window, m_txtPrompt);
 
     if (m_position == DRILL_CARDS)
     {
@@ -441,8 +441,8 @@ void CPracticeMode::Draw(sf::RenderWindow* window)
         for (const sf::Sprite& card : m_sprImproved)
             window->draw(card);
         for (const sf::Text& text : m_txtSummary)
-            window->draw(text);
-        window->draw(m_txtExplanation);
+            DrawSharpText(*window, text);
+        DrawSharpText(*window, m_txtExplanation);
         ShowPointerCursor(*window, overButton, m_cursorHand, m_cursorArrow);
         return;
     }
@@ -456,7 +456,7 @@ void CPracticeMode::Draw(sf::RenderWindow* window)
         else
             window->draw(m_sprTokens[i]);
         window->draw(m_shpKeys[i]);
-        window->draw(m_txtKeys[i]);
+        DrawSharpText(*window, m_txtKeys[i]);
     }
     if (!m_deal.empty())
     {
@@ -473,7 +473,7 @@ void CPracticeMode::Draw(sf::RenderWindow* window)
                 mark(m_shpWrongMark, *m_chosen);
         }
     }
-    window->draw(m_txtExplanation);
+    DrawSharpText(*window, m_txtExplanation);
     ShowPointerCursor(*window, overButton, m_cursorHand, m_cursorArrow);
 }
 

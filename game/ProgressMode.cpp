@@ -420,7 +420,7 @@ void CProgressMode::Draw(sf::RenderWindow* window)
     for (const sf::Sprite& card : m_sprSlowCards)
         window->draw(card);
     for (const sf::Text& text : m_texts)
-        window->draw(text);
+        DrawSharpText(*window, text);
     window->setMouseCursor(overMenu || overPractice ? m_cursorHand : m_cursorArrow);
 }
 

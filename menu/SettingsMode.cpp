@@ -142,8 +142,8 @@ void CSettingsMode::Draw(sf::RenderWindow* window)
         const bool chosen = CHOICES[i].colours == m_settings.colours;
         choice.shpMark.setFillColor(chosen ? CHOSEN : sf::Color::White);
         window->draw(choice.shpMark);
-        window->draw(choice.txtTitle);
-        window->draw(choice.txtNote);
+        DrawSharpText(*window, choice.txtTitle);
+        DrawSharpText(*window, choice.txtNote);
         for (const sf::Sprite& token : choice.sprTokens)
             window->draw(token);
         overButton = overButton || (!chosen && Contains(CHOICES[i].panel, pointer));

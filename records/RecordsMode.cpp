@@ -161,19 +161,19 @@ void CRecordsMode::DrawTable(sf::RenderWindow* window)
         m_txtTable.setString(ToSfString(m_records[i].name));
         m_txtTable.setPosition(NAME_X, TEXT_TOP + offset);
         FitWidth(m_txtTable, NAME_ROOM);
-        window->draw(m_txtTable);
+        DrawSharpText(*window, m_txtTable);
 
         m_txtTable.setString(UIntToString(m_records[i].score));
         m_txtTable.setPosition(SCORE_X, TEXT_TOP + offset);
         FitWidth(m_txtTable, SCORE_ROOM);
-        window->draw(m_txtTable);
+        DrawSharpText(*window, m_txtTable);
 
         if (place > 3)
         {
             m_txtTable.setString(IntToString(static_cast<std::int32_t>(place)));
             m_txtTable.setScale(1.f, 1.f);
             m_txtTable.setPosition(PLACE_X, PLACE_TOP + offset);
-            window->draw(m_txtTable);
+            DrawSharpText(*window, m_txtTable);
         }
         else
         {
@@ -183,7 +183,7 @@ void CRecordsMode::DrawTable(sf::RenderWindow* window)
             m_sprTrophy.setTextureRect(GOLD_TROPHY);
         }
     }
-    window->draw(m_txtBestPlayer);
+    DrawSharpText(*window, m_txtBestPlayer);
 }
 
 void CRecordsMode::Deactivate()

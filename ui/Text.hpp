@@ -9,9 +9,19 @@ sf::String ToSfString(const std::u16string& text);
 
 namespace sf
 {
+class RenderTarget;
 class Text;
 }
 
 // Narrows the text horizontally, never widening it, so that from its position to its right edge it takes at
 // most the given width; the character size stays as it is.
 void FitWidth(sf::Text& text, float width);
+
+// How many of the target's pixels a unit of its view's coordinates takes across: 1 for a window drawn at its
+// own size, 2 for one drawn at 200 %.
+float PixelScale(const sf::RenderTarget& target);
+
+// Draws the text as target.draw does, but with its glyphs rendered at the target's pixel scale, so that a
+// window drawn larger than its screen's coordinates shows sharp text instead of magnified text; at a pixel
+// scale of 1 it is exactly target.draw.
+void DrawSharpText(sf::RenderTarget& target, const sf::Text& text);

@@ -4,19 +4,22 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <poll.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 namespace
 {
-// How long a window manager gets to frame a new window before it is taken to draw no frame.
-constexpr std::chrono::milliseconds FRAME_WAIT(500);
-constexpr std::chrono::milliseconds FRAME_POLL(5);
+// How long a window manager that says it tells the frame beforehand gets to answer: generous, since a busy
+// machine may keep it from answering for a while, and a frame taken as missing puts the window off centre.
+// Once it has framed a window of the same decorations, that frame stands in for a late answer sooner.
+constexpr std::chrono::milliseconds FRAME_WAIT(3000);
+constexpr std::chrono::milliseconds FRAME_WAIT_KNOWN(500);
 
 // A property of 32-bit items (which Xlib hands over as longs); empty when the window has none.
 std::vector<long> LongsProperty(Display* display, Window window, const char* name, Atom type)
@@ -41,6 +44,21 @@ std::vector<long> LongsProperty(Display* display, Window window, const char* nam
 long Area(const ScreenRect& rect)
 {
     return static_cast<long>(rect.width) * rect.height;
+}
+
+// Waits for the next event on the connection until the given time; false when none came.
+bool WaitForEvent(Display* display, std::chrono::steady_clock::time_point giveUp)
+{
+    while (XPending(display) == 0)
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left.count()) + 1);
+    }
+    return true;
 }
 
 std::vector<ScreenRect> Monitors(Display* display)
@@ -100,8 +118,11 @@ bool CXDesktop::Supports(const char* hint)
 
 FrameExtents CXDesktop::RequestFrameExtents(sf::WindowHandle window)
 {
+    // Without a window manager, or with one that never tells a frame beforehand, nothing will answer.
     if (!Supports("_NET_REQUEST_FRAME_EXTENTS"))
         return {};
+    const Atom extents = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
+    XSelectInput(m_display, window, PropertyChangeMask);
     XEvent request = {};
     request.xclient.type = ClientMessage;
     request.xclient.window = window;
@@ -110,7 +131,40 @@ FrameExtents CXDesktop::RequestFrameExtents(sf::WindowHandle window)
     XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &request);
     XFlush(m_display);
-    return FrameExtentsOf(window);
+
+    // The answer is the property set on the window; other events on this connection wait their turn.
+    const long decorations = DecorationsOf(window);
+    const auto known = m_framesDrawn.find(decorations);
+    const auto giveUp = std::chrono::steady_clock::now() + (known != m_framesDrawn.end() ? FRAME_WAIT_KNOWN : FRAME_WAIT);
+    std::vector<XEvent> others;
+    std::vector<long> sides = LongsProperty(m_display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    while (sides.size() != 4 && WaitForEvent(m_display, giveUp))
+    {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        if (event.type == PropertyNotify && event.xproperty.window == window && event.xproperty.atom == extents)
+            sides = LongsProperty(m_display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        else
+            others.push_back(event);
+    }
+    for (auto event = others.rbegin(); event != others.rend(); ++event)
+        XPutBackEvent(m_display, &*event);
+    XSelectInput(m_display, window, NoEventMask);
+
+    if (sides.size() != 4)
+        return known != m_framesDrawn.end() ? known->second : FrameExtents();
+    const FrameExtents frame = {static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
+                                static_cast<int>(sides[3])};
+    m_framesDrawn[decorations] = frame;
+    return frame;
+}
+
+long CXDesktop::DecorationsOf(sf::WindowHandle window)
+{
+    // flags, functions, decorations, input mode, status
+    const Atom motif = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
+    const std::vector<long> hints = LongsProperty(m_display, window, "_MOTIF_WM_HINTS", motif);
+    return hints.size() >= 3 ? hints[2] : -1;
 }
 
 float CXDesktop::Scale() const
@@ -143,23 +197,6 @@ float DesktopScaleFrom(const char* gdkScale, const char* resources)
             ++line;
     }
     return 1.f;
-}
-
-FrameExtents CXDesktop::FrameExtentsOf(sf::WindowHandle window)
-{
-    // A window manager that frames windows says so; it may still be framing a window just mapped.
-    const bool framed = Supports("_NET_FRAME_EXTENTS");
-    const auto giveUp = std::chrono::steady_clock::now() + FRAME_WAIT;
-    for (;;)
-    {
-        const std::vector<long> sides = LongsProperty(m_display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-        if (sides.size() == 4)
-            return {static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
-                    static_cast<int>(sides[3])};
-        if (!framed || std::chrono::steady_clock::now() >= giveUp)
-            return {};
-        std::this_thread::sleep_for(FRAME_POLL);
-    }
 }
 
 ScreenRect CXDesktop::FrameLeftBy(sf::WindowHandle window, const FrameExtents& frame)

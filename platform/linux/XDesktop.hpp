@@ -4,6 +4,8 @@
 
 #include <SFML/Window/WindowHandle.hpp>
 
+#include <map>
+
 // Xlib's own header stays out: its macros (None, Status, ...) break SFML's headers included after it.
 typedef struct _XDisplay Display;
 
@@ -32,15 +34,13 @@ public:
     // The connection itself; null when the server could not be reached.
     Display* Connection() const;
 
-    // The frame the window manager will draw round a window not yet shown, asked of it beforehand (waited
-    // for a moment at most); all zero without a window manager that answers.
+    // The frame the window manager will draw round a window not yet shown, asked of it beforehand: waited for
+    // up to a few seconds, or, once it has framed a window of the same decorations, that frame after half a
+    // second; all zero at once without a window manager that answers such a request.
     FrameExtents RequestFrameExtents(sf::WindowHandle window);
 
     // The scale the desktop draws at, as GTK takes it: GDK_SCALE, else the resources' Xft.dpi over 96.
     float Scale() const;
-
-    // The frame round the window, once the window manager has framed it (waited for a moment at most).
-    FrameExtents FrameExtentsOf(sf::WindowHandle window);
 
     // Where the frame of a window the program is replacing lies, or lay if the window was just hidden: a
     // window manager puts a hidden window back on the screen where its frame's top-left corner was, and may
@@ -53,8 +53,12 @@ public:
 
 private:
     bool Supports(const char* hint);
+    // The frame parts asked of the window manager (_MOTIF_WM_HINTS' decorations); -1 when none were.
+    long DecorationsOf(sf::WindowHandle window);
 
     Display* m_display;
+    // The frame this window manager last told for each kind of decorations.
+    std::map<long, FrameExtents> m_framesDrawn;
 };
 
 // The desktop's scale from GDK_SCALE (a whole number from 1; null when unset) and the X resources' text

@@ -75,6 +75,35 @@ float MonitorScale(HMONITOR monitor)
     return static_cast<float>(dpiX) / 96.f;
 }
 
+// SFML runs a window's messages through a procedure of its own once it is handed the window; the program's
+// stands in front of it for the one message SFML leaves alone: the window moved to a monitor of another scale
+// (or the monitor's scale changed). The window takes the size and place the system suggests; SFML then sees
+// a resize and keeps the view, so the screen draws and reads the pointer in its own coordinates as before.
+const wchar_t SFML_PROCEDURE[] = L"Kutermik.SfmlProcedure";
+
+LRESULT CALLBACK FollowMonitorScale(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto sfml = reinterpret_cast<WNDPROC>(GetPropW(hwnd, SFML_PROCEDURE));
+    if (message == WM_DPICHANGED)
+    {
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    if (message == WM_NCDESTROY)
+        RemovePropW(hwnd, SFML_PROCEDURE);
+    return sfml != nullptr ? CallWindowProcW(sfml, hwnd, message, wParam, lParam)
+                           : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void FollowTheMonitorsScale(HWND hwnd)
+{
+    const LONG_PTR sfml = GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
+    SetPropW(hwnd, SFML_PROCEDURE, reinterpret_cast<HANDLE>(sfml));
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FollowMonitorScale));
+}
+
 void SetIcons(HWND hwnd)
 {
     // The title bar and the task bar take the executable's icon group, at their own sizes, from the window
@@ -137,11 +166,15 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     SetIcons(made);
 
     window.create(made);
+    FollowTheMonitorsScale(made);
     if (scale != 1.f)
         window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(ownWidth),
                                               static_cast<float>(ownHeight))));
     if (current != nullptr)
+    {
+        RemovePropW(current, SFML_PROCEDURE);
         DestroyWindow(current);
+    }
     current = made;
 }
 

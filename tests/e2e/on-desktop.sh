@@ -13,7 +13,8 @@ exec xvfb-run --auto-servernum --server-args="-screen 0 ${size}x24 -noreset" bas
         timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && break
         sleep 0.1
     done
-    "$@"
+    # The window placement tests stall the window manager to see a late answer handled.
+    KUTERMIK_WINDOW_MANAGER_PID=$manager "$@"
     status=$?
     kill "$manager" 2> /dev/null
     wait "$manager" 2> /dev/null

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -288,6 +290,26 @@ std::unique_ptr<CBottomPanel> PanelOnTheDesktop(Display* display)
     return panel;
 }
 
+// Keeps the window manager from running for a while, as a machine busy with other work may: stopped now and
+// let go on after the given time, on a thread of its own.
+class CStalledWindowManager
+{
+public:
+    CStalledWindowManager(pid_t manager, std::chrono::milliseconds stall) : m_manager(manager)
+    {
+        kill(m_manager, SIGSTOP);
+        m_goOn = std::thread([this, stall] {
+            std::this_thread::sleep_for(stall);
+            kill(m_manager, SIGCONT);
+        });
+    }
+    ~CStalledWindowManager() { m_goOn.join(); }
+
+private:
+    pid_t m_manager;
+    std::thread m_goOn;
+};
+
 class WindowPlacementTest : public ::testing::Test
 {
 protected:
@@ -409,6 +431,29 @@ TEST_F(WindowPlacementTest, EveryScreenWindowLiesCentredOnTheWorkArea)
     ExpectCentredOnTheWorkArea(practiceScreen, "practice");
     ExpectCentredOnTheWorkArea(settingsScreen, "settings");
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A window manager busy elsewhere tells a new window's frame late: the window is still placed with its frame,
+// whether the program waits for the answer (the first window of its kind) or goes by the frame it was told
+// last for a window of the same kind.
+TEST_F(WindowPlacementTest, AWindowManagerThatAnswersLateStillGetsEachWindowCentred)
+{
+    const char* manager = std::getenv("KUTERMIK_WINDOW_MANAGER_PID");
+    if (manager == nullptr)
+        GTEST_SKIP() << "run on a desktop of its own (tests/e2e/on-desktop.sh), which names its window manager";
+    ASSERT_TRUE(display);
+    const pid_t pid = static_cast<pid_t>(std::atol(manager));
+    const std::unique_ptr<CBottomPanel> panel = PanelOnTheDesktop(display.get());
+    folder.StoreRecords({{100, u"Игрок"}});
+    {
+        const CStalledWindowManager stalled(pid, std::chrono::milliseconds(1200));
+        ExpectCentredOnTheWorkArea(menu, "menu, its frame told after a second");
+    }
+    ExpectCentredOnTheWorkArea(game, "game");
+    {
+        const CStalledWindowManager stalled(pid, std::chrono::milliseconds(1500));
+        ExpectCentredOnTheWorkArea(recordsScreen, "records, framed as the game was");
+    }
 }
 
 // Where the player clicks, in each screen's own coordinates: the drawn places of the buttons and tokens.

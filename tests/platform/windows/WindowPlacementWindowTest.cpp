@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -161,5 +162,45 @@ TEST_F(WindowPlacementTest, EveryWindowIsShownWhereItStaysFromItsFirstFrame)
 
     EXPECT_EQ(watch.shown, 7);
     EXPECT_EQ(watch.moves, std::vector<std::string>{});
+}
+}
+
+namespace
+{
+// A window moved to a monitor of another scale, or whose monitor's scale changed, takes the place and size the
+// system suggests, and its screen goes on drawing and reading the pointer in its own coordinates.
+TEST(MonitorScaleChangeTest, TheWindowTakesTheSuggestedRectangleAndKeepsTheScreensCoordinates)
+{
+    sf::RenderWindow window;
+    OpenProgramWindow(window, sf::VideoMode(400, 300, 32), "scale", sf::Style::Titlebar);
+    ASSERT_TRUE(window.isOpen());
+    const HWND hwnd = window.getSystemHandle();
+    RECT frame = {};
+    RECT client = {};
+    ASSERT_TRUE(GetWindowRect(hwnd, &frame));
+    ASSERT_TRUE(GetClientRect(hwnd, &client));
+    ASSERT_EQ(client.right, 400);
+
+    // From 96 to 192 dots per inch: the client area twice as large, a little further down and right.
+    const int frameWidth = (frame.right - frame.left) - client.right;
+    const int frameHeight = (frame.bottom - frame.top) - client.bottom;
+    RECT suggested = {frame.left + 10, frame.top + 20, frame.left + 10 + 800 + frameWidth,
+                      frame.top + 20 + 600 + frameHeight};
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    sf::Event event;
+    while (window.pollEvent(event))
+    {
+    }
+
+    RECT now = {};
+    ASSERT_TRUE(GetWindowRect(hwnd, &now));
+    EXPECT_EQ(Describe(now), Describe(suggested));
+    EXPECT_EQ(window.getSize(), sf::Vector2u(800, 600));
+    for (const auto& [pixel, coords] : {std::pair{sf::Vector2i(800, 600), sf::Vector2f(400.f, 300.f)},
+                                         std::pair{sf::Vector2i(200, 100), sf::Vector2f(100.f, 50.f)}})
+    {
+        EXPECT_NEAR(window.mapPixelToCoords(pixel).x, coords.x, 0.01f);
+        EXPECT_NEAR(window.mapPixelToCoords(pixel).y, coords.y, 0.01f);
+    }
 }
 }
