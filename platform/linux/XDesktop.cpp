@@ -16,10 +16,9 @@
 namespace
 {
 // How long a window manager that says it tells the frame beforehand gets to answer: generous, since a busy
-// machine may keep it from answering for a while, and a frame taken as missing puts the window off centre.
-// Once it has framed a window of the same decorations, that frame stands in for a late answer sooner.
+// machine may keep it from answering for a while, and a frame taken as missing puts the window off centre
+// and the windows after it, each centred on the last.
 constexpr std::chrono::milliseconds FRAME_WAIT(3000);
-constexpr std::chrono::milliseconds FRAME_WAIT_KNOWN(500);
 
 // A property of 32-bit items (which Xlib hands over as longs); empty when the window has none.
 std::vector<long> LongsProperty(Display* display, Window window, const char* name, Atom type)
@@ -133,9 +132,7 @@ FrameExtents CXDesktop::RequestFrameExtents(sf::WindowHandle window)
     XFlush(m_display);
 
     // The answer is the property set on the window; other events on this connection wait their turn.
-    const long decorations = DecorationsOf(window);
-    const auto known = m_framesDrawn.find(decorations);
-    const auto giveUp = std::chrono::steady_clock::now() + (known != m_framesDrawn.end() ? FRAME_WAIT_KNOWN : FRAME_WAIT);
+    const auto giveUp = std::chrono::steady_clock::now() + FRAME_WAIT;
     std::vector<XEvent> others;
     std::vector<long> sides = LongsProperty(m_display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
     while (sides.size() != 4 && WaitForEvent(m_display, giveUp))
@@ -152,19 +149,9 @@ FrameExtents CXDesktop::RequestFrameExtents(sf::WindowHandle window)
     XSelectInput(m_display, window, NoEventMask);
 
     if (sides.size() != 4)
-        return known != m_framesDrawn.end() ? known->second : FrameExtents();
-    const FrameExtents frame = {static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
-                                static_cast<int>(sides[3])};
-    m_framesDrawn[decorations] = frame;
-    return frame;
-}
-
-long CXDesktop::DecorationsOf(sf::WindowHandle window)
-{
-    // flags, functions, decorations, input mode, status
-    const Atom motif = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
-    const std::vector<long> hints = LongsProperty(m_display, window, "_MOTIF_WM_HINTS", motif);
-    return hints.size() >= 3 ? hints[2] : -1;
+        return {};
+    return {static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
+            static_cast<int>(sides[3])};
 }
 
 float CXDesktop::Scale() const

@@ -4,8 +4,6 @@
 
 #include <SFML/Window/WindowHandle.hpp>
 
-#include <map>
-
 // Xlib's own header stays out: its macros (None, Status, ...) break SFML's headers included after it.
 typedef struct _XDisplay Display;
 
@@ -34,9 +32,8 @@ public:
     // The connection itself; null when the server could not be reached.
     Display* Connection() const;
 
-    // The frame the window manager will draw round a window not yet shown, asked of it beforehand: waited for
-    // up to a few seconds, or, once it has framed a window of the same decorations, that frame after half a
-    // second; all zero at once without a window manager that answers such a request.
+    // The frame the window manager will draw round a window not yet shown, asked of it beforehand and waited
+    // for up to a few seconds; all zero at once without a window manager that answers such a request.
     FrameExtents RequestFrameExtents(sf::WindowHandle window);
 
     // The scale the desktop draws at, as GTK takes it: GDK_SCALE, else the resources' Xft.dpi over 96.
@@ -53,12 +50,8 @@ public:
 
 private:
     bool Supports(const char* hint);
-    // The frame parts asked of the window manager (_MOTIF_WM_HINTS' decorations); -1 when none were.
-    long DecorationsOf(sf::WindowHandle window);
 
     Display* m_display;
-    // The frame this window manager last told for each kind of decorations.
-    std::map<long, FrameExtents> m_framesDrawn;
 };
 
 // The desktop's scale from GDK_SCALE (a whole number from 1; null when unset) and the X resources' text

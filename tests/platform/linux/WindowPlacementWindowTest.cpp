@@ -434,8 +434,7 @@ TEST_F(WindowPlacementTest, EveryScreenWindowLiesCentredOnTheWorkArea)
 }
 
 // A window manager busy elsewhere tells a new window's frame late: the window is still placed with its frame,
-// whether the program waits for the answer (the first window of its kind) or goes by the frame it was told
-// last for a window of the same kind.
+// and so is each window after it, centred on the last.
 TEST_F(WindowPlacementTest, AWindowManagerThatAnswersLateStillGetsEachWindowCentred)
 {
     const char* manager = std::getenv("KUTERMIK_WINDOW_MANAGER_PID");
@@ -452,7 +451,7 @@ TEST_F(WindowPlacementTest, AWindowManagerThatAnswersLateStillGetsEachWindowCent
     ExpectCentredOnTheWorkArea(game, "game");
     {
         const CStalledWindowManager stalled(pid, std::chrono::milliseconds(1500));
-        ExpectCentredOnTheWorkArea(recordsScreen, "records, framed as the game was");
+        ExpectCentredOnTheWorkArea(recordsScreen, "records, its frame told after a second and a half");
     }
 }
 
