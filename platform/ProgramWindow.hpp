@@ -11,5 +11,9 @@
 // does not fit the work area; its view keeps the screen's own coordinates whatever its size in pixels.
 void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, const sf::String& title, sf::Uint32 style);
 
+// Hides the window before OpenProgramWindow replaces it, noting where the player left it while it is still
+// shown: once hidden, a window manager may put it back on the screen somewhere else.
+void HideProgramWindow(sf::RenderWindow& window);
+
 // Gives the window the program's icon in its title bar and the task bar.
 void ShowProgramIcon(sf::RenderWindow& window);

@@ -60,7 +60,7 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     if (window == nullptr)
         return;
 
-    window->setVisible(false);
+    HideProgramWindow(*window);
     OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(RECORDS_WINDOW_TITLE), sf::Style::Titlebar);
     LoadBackground(m_services.resources, m_texBackground, m_sprBackground, RECORDS_PICTURE);
     LoadPngResource(m_services.resources, m_texTrophies, TROPHIES_PICTURE);

@@ -42,6 +42,8 @@ struct NativeWindow
     Window handle = 0;
     Colormap colormap = 0;
     FrameExtents frame;
+    bool hidden = false; // by HideProgramWindow, which noted where its frame was
+    ScreenRect leftAt;
 };
 
 // The native window each SFML window shows now. SFML leaves a window it was handed alone when it closes
@@ -252,8 +254,9 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     // The next window goes where the player left the last one.
     NativeWindow& current = NativeWindows()[&window];
     const bool replacing = window.isOpen() && window.getSystemHandle() == current.handle;
-    const ScreenRect reference = replacing ? desktop.FrameLeftBy(current.handle, current.frame)
-                                           : desktop.WorkAreaFor(ScreenRect());
+    const ScreenRect reference = !replacing     ? desktop.WorkAreaFor(ScreenRect())
+                                 : current.hidden ? current.leftAt
+                                                  : desktop.FrameLeftBy(current.handle, current.frame);
     const ScreenRect area = desktop.WorkAreaFor(reference);
 
     NativeWindow made;
@@ -314,6 +317,18 @@ void PassOnWindowManagerRequests()
             XSendEvent(display, event.xclient.window, False, VisibilityChangeMask, &event);
     }
     XFlush(display);
+}
+
+void HideProgramWindow(sf::RenderWindow& window)
+{
+    const auto found = NativeWindows().find(&window);
+    if (found != NativeWindows().end() && window.isOpen() && window.getSystemHandle() == found->second.handle &&
+        !found->second.hidden)
+    {
+        found->second.leftAt = Desktop().FrameLeftBy(found->second.handle, found->second.frame);
+        found->second.hidden = true;
+    }
+    window.setVisible(false);
 }
 
 void ShowProgramIcon(sf::RenderWindow& window)

@@ -178,6 +178,12 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     current = made;
 }
 
+void HideProgramWindow(sf::RenderWindow& window)
+{
+    // Windows keeps a hidden window's rectangle where it was, so there is nothing to note.
+    window.setVisible(false);
+}
+
 void ShowProgramIcon(sf::RenderWindow& window)
 {
     if (window.isOpen())
