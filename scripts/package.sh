@@ -15,7 +15,7 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 # Debian keeps games in /usr/games.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKUTERMIK_BUILD_TESTS=OFF -DKUTERMIK_BUILD_BENCH=OFF -DKUTERMIK_INSTALLED_COPY=ON \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" > /dev/null
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" > /dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 # Files keep the permissions they are packed with; the package's are those of a umask of 022.

@@ -29,10 +29,15 @@ struct NativeUi
     void (*pump)();
 };
 
-// The module's one exported function. Its name carries the version of the two tables, so a module left over
-// from another build is refused rather than called with the wrong tables.
-#define KUTERMIK_NATIVE_UI_ENTRY kutermik_native_ui_1
-#define KUTERMIK_NATIVE_UI_ENTRY_NAME "kutermik_native_ui_1"
+// The module's one exported function. The build names it (platform/linux/CMakeLists.txt) with a digest of the
+// headers whose types the program and the module share, so a module left over from another build is refused
+// rather than called with types laid out otherwise.
+#ifndef KUTERMIK_NATIVE_UI_ENTRY
+#error "the build names the native UI module's entry function"
+#endif
+#define KUTERMIK_NATIVE_UI_NAME_OF(entry) #entry
+#define KUTERMIK_NATIVE_UI_NAME(entry) KUTERMIK_NATIVE_UI_NAME_OF(entry)
+#define KUTERMIK_NATIVE_UI_ENTRY_NAME KUTERMIK_NATIVE_UI_NAME(KUTERMIK_NATIVE_UI_ENTRY)
 extern "C" const NativeUi* KUTERMIK_NATIVE_UI_ENTRY(const NativeUiHost* host);
 
 // The module's file name. It is looked for beside the executable (a build or a portable copy), then in the

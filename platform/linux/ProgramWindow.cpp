@@ -259,30 +259,55 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
                                                   : desktop.FrameLeftBy(current.handle, current.frame);
     const ScreenRect area = desktop.WorkAreaFor(reference);
 
+    // Where the window goes, and how large it is drawn, for the frame round it.
+    const int ownWidth = static_cast<int>(size.width);
+    const int ownHeight = static_cast<int>(size.height);
+    struct Geometry
+    {
+        ScreenPoint at;
+        int width;
+        int height;
+        float scale;
+    };
+    const auto geometryFor = [&](const FrameExtents& frame) {
+        const int frameWidth = frame.left + frame.right;
+        const int frameHeight = frame.top + frame.bottom;
+        const float scale =
+            FittingScale(ownWidth, ownHeight, desktop.Scale(), area.width - frameWidth, area.height - frameHeight);
+        const int width = ScaledLength(ownWidth, scale);
+        const int height = ScaledLength(ownHeight, scale);
+        return Geometry{CentredOrigin(width + frameWidth, height + frameHeight, reference, area), width, height, scale};
+    };
+
+    // The window is made where it goes for the frame the window manager drew last, which it draws round
+    // every window of the program alike: a move or resize asked before the window is shown goes through a
+    // busy window manager, which may still be handling it when it shows the window, and lose it.
     NativeWindow made;
     made.colormap = XCreateColormap(display, DefaultRootWindow(display), visual.visual, AllocNone);
     XSetWindowAttributes attributes = {};
     attributes.colormap = made.colormap;
     attributes.border_pixel = 0;
-    const int ownWidth = static_cast<int>(size.width);
-    const int ownHeight = static_cast<int>(size.height);
-    made.handle = XCreateWindow(display, DefaultRootWindow(display), area.left, area.top,
-                                static_cast<unsigned>(ownWidth), static_cast<unsigned>(ownHeight), 0,
+    static FrameExtents lastFrame;
+    const Geometry guessed = geometryFor(lastFrame);
+    made.handle = XCreateWindow(display, DefaultRootWindow(display), guessed.at.x, guessed.at.y,
+                                static_cast<unsigned>(guessed.width), static_cast<unsigned>(guessed.height), 0,
                                 visual.depth, InputOutput, visual.visual, CWColormap | CWBorderPixel, &attributes);
 
     SetTitle(display, made.handle, title);
     SetDecorations(display, made.handle, style);
 
-    // The frame is known before the window is shown, so that the window and its frame fit together.
+    // The frame is known before the window is shown, so that the window and its frame fit together; only a
+    // frame other than the one guessed moves the window before it is shown.
     made.frame = desktop.RequestFrameExtents(made.handle);
-    const int frameWidth = made.frame.left + made.frame.right;
-    const int frameHeight = made.frame.top + made.frame.bottom;
-    const float scale = FittingScale(ownWidth, ownHeight, desktop.Scale(), area.width - frameWidth,
-                                     area.height - frameHeight);
-    const int width = ScaledLength(ownWidth, scale);
-    const int height = ScaledLength(ownHeight, scale);
-    const ScreenPoint at = CentredOrigin(width + frameWidth, height + frameHeight, reference, area);
-    XMoveResizeWindow(display, made.handle, at.x, at.y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    lastFrame = made.frame;
+    const Geometry placed = geometryFor(made.frame);
+    const ScreenPoint at = placed.at;
+    const int width = placed.width;
+    const int height = placed.height;
+    const float scale = placed.scale;
+    if (at.x != guessed.at.x || at.y != guessed.at.y || width != guessed.width || height != guessed.height)
+        XMoveResizeWindow(display, made.handle, at.x, at.y, static_cast<unsigned>(width),
+                          static_cast<unsigned>(height));
 
     SetHints(display, made.handle, at, width, height, style);
     SetIcon(display, made.handle, ProgramIcon());

@@ -18,6 +18,10 @@ rm -rf "$work"
 mkdir -p "$work/root" "$work/home"
 dpkg-deb -x "$package" "$work/root" || fail "cannot unpack $package"
 program=$work/root/usr/games/kutermik
+# Both the program and its native UI module are linked with Debian's hardening: relocations bound at start.
+for binary in "$program" "$work"/root/usr/lib/*/kutermik/kutermik-gtk.so; do
+    readelf -d "$binary" | grep -q 'FLAGS.*BIND_NOW' || fail "$binary is not linked with -z now"
+done
 
 # The games in the training log: its lines less the header.
 logged_games() {
