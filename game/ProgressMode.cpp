@@ -10,6 +10,7 @@
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
 
+#include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/Window/Mouse.hpp>
 
 #include <algorithm>
@@ -122,18 +123,29 @@ std::uint64_t TimeTick(std::uint64_t seconds)
     return 20;
 }
 
-// A line through the points, thickened to three pixels by drawing it one pixel up and down too.
-std::vector<sf::VertexArray> ThickLine(const std::vector<sf::Vector2f>& points, sf::Color colour)
+// A line through the points, three units thick. At full size it is drawn as a line with a pixel above and below
+// it; drawn larger or smaller, as a band three units tall, so that it stays solid at any scale.
+void DrawThickLine(sf::RenderTarget& target, const std::vector<sf::Vector2f>& points, sf::Color colour)
 {
-    std::vector<sf::VertexArray> lines;
-    for (const float dy : {-1.f, 0.f, 1.f})
+    constexpr float HALF_THICKNESS = 1.5f;
+    if (PixelScale(target) == 1.f)
     {
-        sf::VertexArray line(sf::LineStrip);
-        for (const sf::Vector2f& point : points)
-            line.append(sf::Vertex(point + sf::Vector2f(0.f, dy), colour));
-        lines.push_back(line);
+        sf::VertexArray line(sf::LineStrip, points.size());
+        for (const float dy : {-1.f, 0.f, 1.f})
+        {
+            for (std::size_t i = 0; i < points.size(); ++i)
+                line[i] = sf::Vertex(points[i] + sf::Vector2f(0.f, dy), colour);
+            target.draw(line);
+        }
+        return;
     }
-    return lines;
+    sf::VertexArray band(sf::TriangleStrip);
+    for (const sf::Vector2f& point : points)
+    {
+        band.append(sf::Vertex(point - sf::Vector2f(0.f, HALF_THICKNESS), colour));
+        band.append(sf::Vertex(point + sf::Vector2f(0.f, HALF_THICKNESS), colour));
+    }
+    target.draw(band);
 }
 }
 
@@ -160,7 +172,7 @@ void CProgressMode::ShowLog(const std::vector<GameRecord>& wholeLog)
 {
     m_sprSlowCards.clear();
     m_shpBoxes.clear();
-    m_lines.clear();
+    m_averages.clear();
     m_texts.clear();
     const std::vector<GameRecord> log = GamesOfKind(wholeLog, GameKind::Scored);
     const std::vector<GameRecord> drills = GamesOfKind(wholeLog, GameKind::Practice);
@@ -280,17 +292,14 @@ void CProgressMode::ShowScores(const std::vector<GameRecord>& log)
     }
 
     AddBox({SCORES_LEFT, y(progress.best) - 1.f}, {SCORES_RIGHT - SCORES_LEFT, 2.f}, BEST);
-    std::vector<sf::Vector2f> averages;
     const float dot = progress.scores.size() == 1 ? LONE_SCORE_DOT : SCORE_DOT;
     for (std::size_t i = 0; i < progress.scores.size(); ++i)
     {
-        averages.emplace_back(x(i), y(progress.averages[i]));
+        m_averages.emplace_back(x(i), y(progress.averages[i]));
         AddBox({x(i) - dot / 2.f, y(progress.scores[i]) - dot / 2.f}, {dot, dot}, INK);
     }
     if (progress.scores.size() == 1)
         AddText(TenthsText(progress.scores[0]), TICK_SIZE + 1, {x(0) + 10.f, y(progress.scores[0]) - 24.f}, INK);
-    for (sf::VertexArray& line : ThickLine(averages, AVERAGE))
-        m_lines.push_back(line);
 }
 
 void CProgressMode::ShowTimeSpent(const std::vector<GameRecord>& log)
@@ -415,8 +424,7 @@ void CProgressMode::Draw(sf::RenderWindow* window)
     window->draw(overPractice ? m_sprPracticeHover : m_sprPractice);
     for (const sf::RectangleShape& box : m_shpBoxes)
         window->draw(box);
-    for (const sf::VertexArray& line : m_lines)
-        window->draw(line);
+    DrawThickLine(*window, m_averages, AVERAGE);
     for (const sf::Sprite& card : m_sprSlowCards)
         window->draw(card);
     for (const sf::Text& text : m_texts)
@@ -431,7 +439,7 @@ void CProgressMode::Deactivate()
         sheet = sf::Texture();
     m_sprSlowCards.clear();
     m_shpBoxes.clear();
-    m_lines.clear();
+    m_averages.clear();
     m_texts.clear();
 }
 

@@ -10,7 +10,6 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/Window/Cursor.hpp>
 
 #include <array>
@@ -64,7 +63,8 @@ private:
     std::array<sf::Texture, SLOWEST_CARDS_SHOWN> m_texSlowCards;
     std::vector<sf::Sprite> m_sprSlowCards;
     std::vector<sf::RectangleShape> m_shpBoxes;
-    std::vector<sf::VertexArray> m_lines;
+    // The mean scores' line, drawn at the window's scale.
+    std::vector<sf::Vector2f> m_averages;
     std::vector<sf::Text> m_texts;
     sf::Cursor m_cursorHand;
     sf::Cursor m_cursorArrow;

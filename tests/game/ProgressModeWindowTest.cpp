@@ -26,6 +26,7 @@ const sf::Vector2i AWAY(450, 760);
 const sf::Color BAR(44, 111, 214);
 const sf::Color WRONG_MARK(229, 57, 53);
 const sf::Color INK(34, 42, 96);
+const sf::Color AVERAGE(240, 140, 20);
 
 // Bars rise from y 350 at x 82 + 31 k, 21 pixels wide, 140 pixels for the top of the scale.
 constexpr int BARS_BASE = 350;
@@ -324,6 +325,51 @@ TEST_F(ProgressModeTest, TheScoreLegendStandsClearOfAnImprovingPlayersData)
         const sf::Vector2i point = ScorePoint(mode, improving[number - 1].score, number);
         EXPECT_GE(CountAround(climbing, point, 3, INK), 9) << number;
     }
+}
+
+// However large the window is drawn, the mean scores' line is a solid band three units thick: in each column of
+// pixels it crosses, one unbroken run of its colour as tall as three units are whole pixels.
+TEST_F(ProgressModeTest, TheMeanLineStaysSolidAtTheWindowsScale)
+{
+    mode.Activate(&window);
+    mode.ShowLog(ImprovingPlayer());
+    // The plot, from just above its top label to its base; the legend's sample of the line is above it.
+    const float top = Find(mode, u"150", SCORES_AREA).Centre().y - 4.f;
+    const float base = Find(mode, u"0", SCORES_AREA).Centre().y + 2.f;
+    for (const float scale : {1.f, 1.5f, 2.f})
+    {
+        SCOPED_TRACE(scale);
+        // The scores chart's corner of the screen, magnified into the window as a scaled desktop draws it.
+        window.setView(sf::View(sf::FloatRect(0.f, 350.f, 900.f / scale, 800.f / scale)));
+        const sf::Image frame = DrawFrame(mode, window, AWAY);
+        const int from = window.mapCoordsToPixel({0.f, top}).y;
+        const int to = window.mapCoordsToPixel({0.f, base}).y;
+        std::vector<int> columns;
+        int broken = 0, thin = 0;
+        for (unsigned x = 0; x < frame.getSize().x; ++x)
+        {
+            int first = -1, last = -1, count = 0;
+            for (int y = from; y <= to; ++y)
+            {
+                if (frame.getPixel(x, static_cast<unsigned>(y)) != AVERAGE)
+                    continue;
+                first = first < 0 ? y : first;
+                last = y;
+                ++count;
+            }
+            if (count == 0)
+                continue;
+            columns.push_back(count);
+            broken += count != last - first + 1 ? 1 : 0;
+        }
+        ASSERT_GT(columns.size(), 300u * scale);
+        // The line's two end columns may be cut short where its rows end a pixel apart.
+        for (std::size_t i = 1; i + 1 < columns.size(); ++i)
+            thin += columns[i] < static_cast<int>(3.f * scale) ? 1 : 0;
+        EXPECT_EQ(broken, 0) << "columns where the line has a gap";
+        EXPECT_EQ(thin, 0) << "columns where the line is thinner than three units";
+    }
+    window.setView(window.getDefaultView());
 }
 
 TEST_F(ProgressModeTest, AFirstGameIsAPointOfItsOwnWithItsValueAndMeansSayTheyAreMeans)
