@@ -13,6 +13,8 @@ namespace
 {
 // Often enough that a box dragged over the game window leaves no trail, rarely enough to cost nothing.
 constexpr guint TICK_MILLISECONDS = 20;
+// Below GTK's own drawing and input: the box is painted and answers first, and the game window after.
+constexpr gint TICK_PRIORITY = G_PRIORITY_DEFAULT_IDLE;
 
 // Copies what the window shows on the screen into the texture. The X server is asked, not OpenGL:
 // after display the back buffer's content is undefined, and the front buffer is not readable everywhere.
@@ -52,7 +54,7 @@ CModalInput::CModalInput(CGameWindowInput* gameWindow) : m_gameWindow(gameWindow
     m_window = &m_gameWindow->Window();
     CaptureShownFrame(*m_window, m_texFrame);
     m_sprFrame.setTexture(m_texFrame, true);
-    m_timer = g_timeout_add(TICK_MILLISECONDS, &CModalInput::OnTick, this);
+    m_timer = g_timeout_add_full(TICK_PRIORITY, TICK_MILLISECONDS, &CModalInput::OnTick, this, nullptr);
 }
 
 CModalInput::~CModalInput()
@@ -74,7 +76,11 @@ gboolean CModalInput::OnTick(gpointer modalInput)
     CModalInput* self = static_cast<CModalInput*>(modalInput);
     self->Drain();
     self->Repaint();
-    return G_SOURCE_CONTINUE;
+    // The next tick is counted from the end of this one. A repeating timer counts from its start, so a
+    // repaint that takes longer than a tick (a large window, a slow machine) made it due again at once:
+    // it then ran without pause, GTK never drew the box, and the flush after the box never ended.
+    self->m_timer = g_timeout_add_full(TICK_PRIORITY, TICK_MILLISECONDS, &CModalInput::OnTick, self, nullptr);
+    return G_SOURCE_REMOVE;
 }
 
 void CModalInput::Drain()
