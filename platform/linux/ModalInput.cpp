@@ -11,8 +11,6 @@
 
 namespace
 {
-// Often enough that a box dragged over the game window leaves no trail, rarely enough to cost nothing.
-constexpr guint TICK_MILLISECONDS = 20;
 // Below GTK's own drawing and input: the box is painted and answers first, and the game window after.
 constexpr gint TICK_PRIORITY = G_PRIORITY_DEFAULT_IDLE;
 
@@ -46,7 +44,8 @@ void CaptureShownFrame(const sf::RenderWindow& window, sf::Texture& texture)
 }
 }
 
-CModalInput::CModalInput(CGameWindowInput* gameWindow) : m_gameWindow(gameWindow)
+CModalInput::CModalInput(CGameWindowInput* gameWindow, unsigned tickMilliseconds)
+    : m_gameWindow(gameWindow), m_tickMilliseconds(tickMilliseconds)
 {
     if (m_gameWindow == nullptr || !m_gameWindow->EnterModal() || !m_gameWindow->Window().isOpen())
         return;
@@ -54,7 +53,7 @@ CModalInput::CModalInput(CGameWindowInput* gameWindow) : m_gameWindow(gameWindow
     m_window = &m_gameWindow->Window();
     CaptureShownFrame(*m_window, m_texFrame);
     m_sprFrame.setTexture(m_texFrame, true);
-    m_timer = g_timeout_add_full(TICK_PRIORITY, TICK_MILLISECONDS, &CModalInput::OnTick, this, nullptr);
+    m_timer = g_timeout_add_full(TICK_PRIORITY, m_tickMilliseconds, &CModalInput::OnTick, this, nullptr);
 }
 
 CModalInput::~CModalInput()
@@ -79,7 +78,7 @@ gboolean CModalInput::OnTick(gpointer modalInput)
     // The next tick is counted from the end of this one. A repeating timer counts from its start, so a
     // repaint that takes longer than a tick (a large window, a slow machine) made it due again at once:
     // it then ran without pause, GTK never drew the box, and the flush after the box never ended.
-    self->m_timer = g_timeout_add_full(TICK_PRIORITY, TICK_MILLISECONDS, &CModalInput::OnTick, self, nullptr);
+    self->m_timer = g_timeout_add_full(TICK_PRIORITY, self->m_tickMilliseconds, &CModalInput::OnTick, self, nullptr);
     return G_SOURCE_REMOVE;
 }
 

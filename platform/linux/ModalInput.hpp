@@ -17,7 +17,11 @@ class CGameWindowInput;
 class CModalInput
 {
 public:
-    explicit CModalInput(CGameWindowInput* gameWindow);
+    // The game window is painted again this many milliseconds after its last repaint ended: often enough that a
+    // box dragged over it leaves no trail, rarely enough to cost nothing.
+    static constexpr unsigned TICK_MILLISECONDS = 20;
+
+    explicit CModalInput(CGameWindowInput* gameWindow, unsigned tickMilliseconds = TICK_MILLISECONDS);
     ~CModalInput();
     CModalInput(const CModalInput&) = delete;
     CModalInput& operator=(const CModalInput&) = delete;
@@ -31,5 +35,6 @@ private:
     sf::RenderWindow* m_window = nullptr; // the game window, when this is the outermost modal window
     sf::Texture m_texFrame;               // the frame on show when the modal window came up
     sf::Sprite m_sprFrame;
+    guint m_tickMilliseconds;
     guint m_timer = 0;
 };
