@@ -169,7 +169,8 @@ close_box_with_enter() {
 expect_transient() {
     local window=$1 owner=$2 transient
     transient=$(x xprop -id "$window" -notype WM_TRANSIENT_FOR)
-    [ "$((${transient##* }))" = "$owner" ] || fail "window $window is not transient for $owner: $transient"
+    [[ "$transient" =~ window\ id\ #\ (0x[0-9a-f]+)$ ]] && [ "$((BASH_REMATCH[1]))" = "$owner" ] ||
+        fail "window $window is not transient for $owner: $transient"
 }
 
 # Opens the about box from the menu and prints the box's id; checks that it belongs to the menu window.
