@@ -74,7 +74,11 @@ gboolean CModalInput::OnTick(gpointer modalInput)
     CModalInput* self = static_cast<CModalInput*>(modalInput);
     self->Drain();
     self->Repaint();
-    return G_SOURCE_CONTINUE;
+    // The next tick is counted from now. GLib counts a repeating one from before this one ran, so a repaint
+    // longer than a tick (a large window drawn in software) would leave the next always due: the events
+    // flushed after the box closes would never run out, and the player's input would go on being thrown away.
+    self->m_timer = g_timeout_add(TICK_MILLISECONDS, &CModalInput::OnTick, self);
+    return G_SOURCE_REMOVE;
 }
 
 void CModalInput::Drain()

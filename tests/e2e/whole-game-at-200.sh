@@ -61,8 +61,7 @@ sleep 0.5
 expect_centred_on "$box" "$menu" "the about box"
 expect_drawn_at_scale "$box" Width "$ABOUT_BOX_WIDTH_AT_100" "the about box"
 close_box_with_enter "$box"
-# The program takes no input until the box has gone from its side too, which takes a moment longer at 200 %.
-sleep 1
+sleep 0.5
 expect_menu_shown "$menu" "the program ended after the about box"
 
 step "Play opens the game window twice its size"
