@@ -15,11 +15,6 @@
 
 namespace
 {
-// How long a window manager that says it tells the frame beforehand gets to answer: generous, since a busy
-// machine may keep it from answering for a while, and a frame taken as missing puts the window off centre
-// and the windows after it, each centred on the last.
-constexpr std::chrono::milliseconds FRAME_WAIT(3000);
-
 // A property of 32-bit items (which Xlib hands over as longs); empty when the window has none.
 std::vector<long> LongsProperty(Display* display, Window window, const char* name, Atom type)
 {
@@ -84,7 +79,11 @@ std::vector<ScreenRect> Monitors(Display* display)
 }
 }
 
-CXDesktop::CXDesktop() : m_display(XOpenDisplay(nullptr))
+// The full wait is generous, since a busy machine may keep a window manager from answering for a while, and a
+// frame taken as missing puts the window off centre and the windows after it, each centred on the last. A
+// window manager that lists the request but never answers it would hold every screen change that long:
+// once one request goes unanswered, the next ones wait only a moment, until one is answered again.
+CXDesktop::CXDesktop(std::chrono::milliseconds frameWait) : m_display(XOpenDisplay(nullptr)), m_frameWait(frameWait)
 {
 }
 
@@ -132,7 +131,7 @@ FrameExtents CXDesktop::RequestFrameExtents(sf::WindowHandle window)
     XFlush(m_display);
 
     // The answer is the property set on the window; other events on this connection wait their turn.
-    const auto giveUp = std::chrono::steady_clock::now() + FRAME_WAIT;
+    const auto giveUp = std::chrono::steady_clock::now() + FrameWait();
     std::vector<XEvent> others;
     std::vector<long> sides = LongsProperty(m_display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
     while (sides.size() != 4 && WaitForEvent(m_display, giveUp))
@@ -148,10 +147,16 @@ FrameExtents CXDesktop::RequestFrameExtents(sf::WindowHandle window)
         XPutBackEvent(m_display, &*event);
     XSelectInput(m_display, window, NoEventMask);
 
-    if (sides.size() != 4)
+    m_unanswered = sides.size() != 4;
+    if (m_unanswered)
         return {};
     return {static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
             static_cast<int>(sides[3])};
+}
+
+std::chrono::milliseconds CXDesktop::FrameWait() const
+{
+    return m_unanswered ? std::min(m_frameWait, FRAME_WAIT_AFTER_SILENCE) : m_frameWait;
 }
 
 float CXDesktop::Scale() const

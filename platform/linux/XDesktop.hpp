@@ -4,6 +4,8 @@
 
 #include <SFML/Window/WindowHandle.hpp>
 
+#include <chrono>
+
 // Xlib's own header stays out: its macros (None, Status, ...) break SFML's headers included after it.
 typedef struct _XDisplay Display;
 
@@ -21,7 +23,13 @@ struct FrameExtents
 class CXDesktop
 {
 public:
-    CXDesktop();
+    // How long a window manager that says it tells the frame beforehand gets to answer at first.
+    static constexpr std::chrono::milliseconds FRAME_WAIT{3000};
+    // How long it gets once it has left a request unanswered: no longer than an idle one takes.
+    static constexpr std::chrono::milliseconds FRAME_WAIT_AFTER_SILENCE{50};
+
+    // Waits up to frameWait for the frame at first.
+    explicit CXDesktop(std::chrono::milliseconds frameWait = FRAME_WAIT);
     ~CXDesktop();
     CXDesktop(const CXDesktop&) = delete;
     CXDesktop& operator=(const CXDesktop&) = delete;
@@ -33,8 +41,13 @@ public:
     Display* Connection() const;
 
     // The frame the window manager will draw round a window not yet shown, asked of it beforehand and waited
-    // for up to a few seconds; all zero at once without a window manager that answers such a request.
+    // for (FrameWait); all zero at once without a window manager that answers such a request, and all zero
+    // after the wait when it does not answer this one.
     FrameExtents RequestFrameExtents(sf::WindowHandle window);
+
+    // How long the next request for a frame waits for the answer: the full wait, or only a moment once a
+    // request went unanswered, until the window manager answers one again.
+    std::chrono::milliseconds FrameWait() const;
 
     // The scale the desktop draws at, as GTK takes it: GDK_SCALE, else the resources' Xft.dpi over 96.
     float Scale() const;
@@ -52,6 +65,8 @@ private:
     bool Supports(const char* hint);
 
     Display* m_display;
+    std::chrono::milliseconds m_frameWait;
+    bool m_unanswered = false;
 };
 
 // The desktop's scale from GDK_SCALE (a whole number from 1; null when unset) and the X resources' text

@@ -81,11 +81,8 @@ start_program probe "$probe" > "$work/probe.out"
 game=$(wait_for_window "Кутерьмик!")
 expect_client_size "$game" 1800x1600 "Кутерьмик!"
 dialog=$(wait_for_window "Сохранение рекорда")
-read -r gw gh gx gy < <(geometry_of "$game")
-read -r dw dh dx dy < <(geometry_of "$dialog")
-off_x=$(((gx + gw / 2) - (dx + dw / 2)))
-off_y=$(((gy + gh / 2) - (dy + dh / 2)))
-[ "${off_x#-}" -le 1 ] && [ "${off_y#-}" -le 1 ] || fail "the dialog is not centred on the game window"
+expect_centred_on "$dialog" "$game" "the name dialog"
+read -r dw _ < <(geometry_of "$dialog")
 # 310 dialog units across: about 470 pixels at 96 dots per inch.
 [ "$dw" -ge 800 ] || fail "the dialog is ${dw} pixels wide, not drawn at 200 %"
 timeout 5 xdotool type --delay 30 "Tester"

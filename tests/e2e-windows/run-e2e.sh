@@ -50,11 +50,7 @@ echo "== The name dialog over a game window"
 start_program probe "$probe" > "$work/probe.out"
 game=$(wait_for_window "Кутерьмик!")
 dialog=$(wait_for_window "Сохранение рекорда")
-read -r gw gh gx gy < <(geometry_of "$game")
-read -r dw dh dx dy < <(geometry_of "$dialog")
-off_x=$(((gx + gw / 2) - (dx + dw / 2)))
-off_y=$(((gy + gh / 2) - (dy + dh / 2)))
-[ "${off_x#-}" -le 1 ] && [ "${off_y#-}" -le 1 ] || fail "the dialog is not centred on the game window"
+expect_centred_on "$dialog" "$game" "the name dialog"
 
 echo "== An empty name is refused with a warning and the dialog stays"
 press Return

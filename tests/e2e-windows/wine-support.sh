@@ -61,6 +61,17 @@ expect_client_size() {
     [ "$size" = "$2" ] || fail "window \"$3\" shows $size pixels, not $2"
 }
 
+# Fails unless the window sits centred on the one it belongs to, to a pixel.
+expect_centred_on() {
+    local window=$1 owner=$2 what=$3 ow oh ox oy ww wh wx wy off_x off_y
+    read -r ow oh ox oy < <(geometry_of "$owner")
+    read -r ww wh wx wy < <(geometry_of "$window")
+    off_x=$(((ox + ow / 2) - (wx + ww / 2)))
+    off_y=$(((oy + oh / 2) - (wy + wh / 2)))
+    [ "${off_x#-}" -le 1 ] && [ "${off_y#-}" -le 1 ] ||
+        fail "$what (${ww}x$wh at $wx,$wy) is not centred on its window (${ow}x$oh at $ox,$oy)"
+}
+
 # A left click at x, y of a window's client area.
 click() {
     timeout 5 xdotool mousemove --sync --window "$(client_of "$1")" "$2" "$3" click 1

@@ -9,6 +9,10 @@ ABOUT_TITLE='О проекте'
 ABOUT_POINT=(80 80)
 EXIT_POINT=(680 485)
 
+# The desktop's scale, as the program takes it from GDK_SCALE: a screen that fits is drawn that many times
+# its own size, so each of its points lies that many times as far into its window.
+SCALE=${GDK_SCALE:-1}
+
 APP_PID=
 APP_EXIT_CODE=
 
@@ -103,6 +107,52 @@ click() {
     x xdotool click 1 || fail "cannot click"
 }
 
+# A length of a screen's own coordinates in the pixels of its window at a scale (the desktop's by default),
+# rounded as the program rounds it.
+scaled() {
+    awk -v n="$1" -v scale="${2:-$SCALE}" 'BEGIN { printf "%d", n * scale + 0.5 }'
+}
+
+# Clicks at a point the screen draws, given in the screen's own coordinates, in a window drawn at a scale
+# (the desktop's by default).
+click_drawn() {
+    click "$1" "$(scaled "$2" "${4:-}")" "$(scaled "$3" "${4:-}")"
+}
+
+# The window with its frame, as the window manager draws it: left, top, width and height on the screen.
+frame_of() {
+    local info left top width height extents el er et eb
+    info=$(x xwininfo -id "$1") || fail "no window $1"
+    left=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
+    top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
+    width=$(sed -n 's/.*Width: *//p' <<< "$info")
+    height=$(sed -n 's/.*Height: *//p' <<< "$info")
+    extents=$(x xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    IFS=, read -r el er et eb <<< "${extents:-0,0,0,0}"
+    echo "$((left - el)) $((top - et)) $((width + el + er)) $((height + et + eb))"
+}
+
+# Fails unless the window shows exactly width x height pixels, its frame aside.
+expect_size() {
+    local info width height
+    info=$(x xwininfo -id "$1") || fail "no window $1"
+    width=$(sed -n 's/.*Width: *//p' <<< "$info")
+    height=$(sed -n 's/.*Height: *//p' <<< "$info")
+    [ "${width}x$height" = "$2" ] || fail "$3 is ${width}x$height pixels, not $2"
+}
+
+# Fails unless the window belongs to the owner and sits centred on it, frame on frame, to a pixel or two.
+expect_centred_on() {
+    local window=$1 owner=$2 what=$3 ol ot ow oh wl wt ww wh dx dy
+    expect_transient "$window" "$owner"
+    read -r ol ot ow oh <<< "$(frame_of "$owner")"
+    read -r wl wt ww wh <<< "$(frame_of "$window")"
+    dx=$(((wl + ww / 2) - (ol + ow / 2)))
+    dy=$(((wt + wh / 2) - (ot + oh / 2)))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+        fail "$what (${ww}x$wh at $wl,$wt) is off its window's centre (${ow}x$oh at $ol,$ot) by ($dx, $dy)"
+}
+
 # Gives the window the keyboard focus and types the key into it.
 press_key() {
     x xdotool windowfocus --sync "$1" || fail "cannot focus window $1"
@@ -119,13 +169,14 @@ close_box_with_enter() {
 expect_transient() {
     local window=$1 owner=$2 transient
     transient=$(x xprop -id "$window" -notype WM_TRANSIENT_FOR)
-    [ "$((${transient##* }))" = "$owner" ] || fail "window $window is not transient for $owner: $transient"
+    [[ "$transient" =~ window\ id\ #\ (0x[0-9a-f]+)$ ]] && [ "$((BASH_REMATCH[1]))" = "$owner" ] ||
+        fail "window $window is not transient for $owner: $transient"
 }
 
 # Opens the about box from the menu and prints the box's id; checks that it belongs to the menu window.
 open_about_box() {
     local menu=$1 box
-    click "$menu" "${ABOUT_POINT[@]}"
+    click_drawn "$menu" "${ABOUT_POINT[@]}"
     box=$(wait_for_window "$ABOUT_TITLE" 10)
     expect_transient "$box" "$menu"
     echo "$box"
@@ -140,7 +191,7 @@ expect_menu_shown() {
 
 # Clicks Exit in the menu window and expects the program to end with 0.
 exit_from_menu() {
-    click "$1" "${EXIT_POINT[@]}"
+    click_drawn "$1" "${EXIT_POINT[@]}"
     wait_for_exit 10
     [ "$APP_EXIT_CODE" -eq 0 ] || fail "exit code $APP_EXIT_CODE, expected 0"
 }
@@ -172,12 +223,14 @@ answer_every_card() {
     local game=$1 clicks token box
     for ((clicks = 0; clicks < CARDS_PER_GAME * 5 + 5; clicks++)); do
         token=$((clicks % 5 * 2))
-        x xdotool mousemove --window "$game" "${TOKEN_POINTS[token]}" "${TOKEN_POINTS[token + 1]}" ||
+        x xdotool mousemove --window "$game" "$(scaled "${TOKEN_POINTS[token]}")" \
+            "$(scaled "${TOKEN_POINTS[token + 1]}")" ||
             fail "cannot move the pointer onto the game window"
         sleep 0.1
         x xdotool click 1 || fail "cannot click"
-        # The game reads where the pointer is when it takes the click: the pointer stays until it has.
-        sleep 0.1
+        # The game reads where the pointer is when it takes the click: the pointer stays until it has, the
+        # longer in a window drawn larger, whose frames take longer.
+        sleep "$(awk -v scale="$SCALE" 'BEGIN { print 0.1 * scale }')"
         # One quick look for a native box by its name (the game's own SFML windows are not found this way).
         box=$(x xdotool search --onlyvisible --name "^$GAME_BOX_TITLE\$" 2>/dev/null | head -n 1)
         if [ -n "$box" ]; then
@@ -194,7 +247,7 @@ answer_every_card() {
 # could not read), and goes from the records screen back to the menu; prints the menu window's id.
 play_to_record() {
     local menu=$1 name=$2 game box dialog records tries
-    click "$menu" "${PLAY_POINT[@]}"
+    click_drawn "$menu" "${PLAY_POINT[@]}"
     wait_until_gone "$menu" 10
     game=$(wait_for_window "$MENU_TITLE" 20) || exit 1
     move_into_view "$game"
@@ -225,7 +278,7 @@ play_to_record() {
         box=$(wait_for_window "Ошибка 1027" 10) || fail "no box about the missing records file"
         close_box_with_enter "$box"
     fi
-    click "$records" "${RECORDS_TO_MENU_POINT[@]}"
+    click_drawn "$records" "${RECORDS_TO_MENU_POINT[@]}"
     menu=$(wait_for_window "$MENU_TITLE" 20) || exit 1
     move_into_view "$menu"
     echo "$menu"

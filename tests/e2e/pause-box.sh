@@ -11,19 +11,6 @@ PAUSE_TITLE='Кутерьмик'
 TOKEN_POINTS=("260 440" "130 280" "90 440" "420 440" "340 280")
 CARD_AREA=250x350+520+200
 
-# The window with its frame: left, top, width and height on the screen.
-frame_of() {
-    local info left top width height extents
-    info=$(x xwininfo -id "$1") || fail "no window $1"
-    left=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
-    top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
-    width=$(sed -n 's/.*Width: *//p' <<< "$info")
-    height=$(sed -n 's/.*Height: *//p' <<< "$info")
-    extents=$(x xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
-    IFS=, read -r el er et eb <<< "${extents:-0,0,0,0}"
-    echo "$((left - el)) $((top - et)) $((width + el + er)) $((height + et + eb))"
-}
-
 card_picture() {
     x import -window "$1" -crop "$CARD_AREA" +repage "rgb:$2" || fail "cannot read the card on window $1"
 }
@@ -58,12 +45,8 @@ card_picture "$game" "$work/before.rgb"
 
 step "the pause box is centred on the game window, frame on frame, and wide enough for its caption"
 box=$(open_pause_box "$game") || exit 1
-expect_transient "$box" "$game"
-read -r gl gt gw gh <<< "$(frame_of "$game")"
+expect_centred_on "$box" "$game" "the pause box"
 read -r bl bt bw bh <<< "$(frame_of "$box")"
-dx=$(((bl + bw / 2) - (gl + gw / 2)))
-dy=$(((bt + bh / 2) - (gt + gh / 2)))
-[ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the box is off the game window's centre by ($dx, $dy)"
 [ "$bw" -ge 180 ] || fail "the box is $bw pixels wide: too narrow for its caption"
 
 step "closing it with Enter, the pointer on each token in turn, answers nothing"
