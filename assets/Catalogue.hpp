@@ -41,3 +41,10 @@ inline constexpr std::array<CatalogueEntry, 25> ASSET_CATALOGUE = {{
     {u"JPG", AID_CARD_SHEET_7, 900, 838},
     {u"PNG", SETTINGS_PICTURE, 850, 650},    // settings background
 }};
+
+// The double size of a picture of the catalogue (platform/ResourceIds.hpp): the same type under its own
+// number, twice the size in every dimension.
+constexpr CatalogueEntry DoubleSize(const CatalogueEntry& picture)
+{
+    return {picture.type, DoubleSizePicture(picture.number), 2 * picture.width, 2 * picture.height};
+}

@@ -82,26 +82,26 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
 {
     OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
 
-    if (!LoadBackground(m_services.resources, m_texBackground, m_sprBackground, GAME_PICTURE))
+    if (!LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, GAME_PICTURE))
         ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки фона.", u"Ошибка 6075");
-    SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
-    SetUpButtonSprites(m_sprPause, m_sprPauseHover, m_texBackground, PAUSE_BUTTON);
+    SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_picBackground, MENU_BUTTON);
+    SetUpButtonSprites(m_sprPause, m_sprPauseHover, m_picBackground, PAUSE_BUTTON);
 
     // The player's colours: the standard pictures, or the colour-vision aid's, of the same layout.
     const bool aid = LoadSettings(m_services.data).colours == ColourSet::Aid;
 
     // Without the tokens the game cannot be answered.
-    if (!LoadPngResource(m_services.resources, m_texTokens, aid ? AID_TOKENS_PICTURE : TOKENS_PICTURE))
+    if (!m_picTokens.Load(m_services.resources, PictureFormat::Png, aid ? AID_TOKENS_PICTURE : TOKENS_PICTURE, *window,
+                          true))
     {
         ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки жетонов.", u"Ошибка 6510");
         window->close();
         return;
     }
-    m_texTokens.setSmooth(true);
     for (std::size_t i = 0; i < m_sprTokens.size(); ++i)
     {
-        SetUpPlainSprite(m_sprTokens[i], m_texTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
-        SetUpHoverSprite(m_sprTokensHover[i], m_texTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
+        SetUpPlainSprite(m_sprTokens[i], m_picTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
+        SetUpHoverSprite(m_sprTokensHover[i], m_picTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
     }
 
     if (!LoadFontResource(m_services.resources, m_font))
@@ -117,7 +117,7 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
     m_shpCover.setFillColor(sf::Color::White);
     m_shpCover.setPosition(COVER_POSITION);
 
-    if (!LoadCards(aid ? AID_CARD_SHEETS : CARD_SHEETS))
+    if (!LoadCards(aid ? AID_CARD_SHEETS : CARD_SHEETS, *window))
     {
         ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки карт.", u"Ошибка 1287");
         window->close();
@@ -129,12 +129,12 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
     m_countdownTick = m_services.clock.Now();
 }
 
-bool CMainGameMode::LoadCards(const std::array<CardSheet, SHEET_COUNT>& sheets)
+bool CMainGameMode::LoadCards(const std::array<CardSheet, SHEET_COUNT>& sheets, const sf::RenderTarget& window)
 {
     for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet)
     {
         const CardSheet& place = sheets[sheet];
-        if (!LoadCardSheet(place.number, m_sheets[sheet], place.firstCard, place.lastCard))
+        if (!LoadCardSheet(place.number, window, m_sheets[sheet], place.firstCard, place.lastCard))
             return false;
     }
     for (int card = 0; card < CARD_COUNT; ++card)
@@ -142,15 +142,13 @@ bool CMainGameMode::LoadCards(const std::array<CardSheet, SHEET_COUNT>& sheets)
     return true;
 }
 
-bool CMainGameMode::LoadCardSheet(std::uint16_t number, sf::Texture& sheet, int firstCard, int lastCard)
+bool CMainGameMode::LoadCardSheet(std::uint16_t number, const sf::RenderTarget& window, CPicture& sheet,
+                                  int firstCard, int lastCard)
 {
-    if (!LoadJpgResource(m_services.resources, sheet, number))
+    if (!sheet.Load(m_services.resources, PictureFormat::Jpg, number, window, false))
         return false;
     for (int card = firstCard; card <= lastCard; ++card)
-    {
-        m_cards[card].sprite.setTexture(sheet);
-        m_cards[card].sprite.setTextureRect(CardCell(card).cell);
-    }
+        ShowPart(m_cards[card].sprite, sheet, CardCell(card).cell);
     return true;
 }
 
@@ -308,9 +306,9 @@ void CMainGameMode::StepCountdown()
 
 void CMainGameMode::Deactivate()
 {
-    m_texBackground = sf::Texture();
-    for (sf::Texture& sheet : m_sheets)
-        sheet = sf::Texture();
+    m_picBackground.Release();
+    for (CPicture& sheet : m_sheets)
+        sheet.Release();
     m_deal.clear();
     m_score = 0;
     m_currentCard = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Picture.hpp"
 #include "ui/GameMode.hpp"
 #include "ui/Services.hpp"
 #include "game/CardDeck.hpp"
@@ -9,7 +10,6 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Cursor.hpp>
 
 #include <array>
@@ -47,15 +47,15 @@ private:
     // Tests read the drawing objects through it.
     friend struct CMainGameModeProbe;
 
-    bool LoadCardSheet(std::uint16_t number, sf::Texture& sheet, int firstCard, int lastCard);
-    bool LoadCards(const std::array<CardSheet, SHEET_COUNT>& sheets);
+    bool LoadCardSheet(std::uint16_t number, const sf::RenderTarget& window, CPicture& sheet, int firstCard, int lastCard);
+    bool LoadCards(const std::array<CardSheet, SHEET_COUNT>& sheets, const sf::RenderTarget& window);
     void DealCards();
     void OnCorrectAnswer(int& result, sf::RenderWindow* window);
     void OnGameOver(int& result, sf::RenderWindow* window);
     void CoverCard(sf::RenderWindow* window);
     void StepCountdown();
 
-    std::array<sf::Texture, SHEET_COUNT> m_sheets;
+    std::array<CPicture, SHEET_COUNT> m_sheets;
     std::array<Card, CARD_COUNT> m_cards;
     std::vector<std::uint32_t> m_deal;
     std::uint32_t m_currentCard = 0;
@@ -73,8 +73,8 @@ private:
     sf::Cursor m_cursorHand;
     sf::Cursor m_cursorArrow;
 
-    sf::Texture m_texBackground;
-    sf::Texture m_texTokens;
+    CPicture m_picBackground;
+    CPicture m_picTokens;
     sf::Font m_font;
 
     sf::Sprite m_sprBackground;

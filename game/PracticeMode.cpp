@@ -178,19 +178,18 @@ void CPracticeMode::Activate(sf::RenderWindow* window)
     OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
 
     // Without its pictures the drill still runs on what could be loaded rather than stopping the program.
-    LoadBackground(m_services.resources, m_texBackground, m_sprBackground, PRACTICE_PICTURE);
-    SetUpButtonSprites(m_sprBack, m_sprBackHover, m_texBackground, BACK_BUTTON);
-    SetUpButtonSprites(m_sprToggle, m_sprToggleHover, m_texBackground, TOGGLE_BUTTON);
+    LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, PRACTICE_PICTURE);
+    SetUpButtonSprites(m_sprBack, m_sprBackHover, m_picBackground, BACK_BUTTON);
+    SetUpButtonSprites(m_sprToggle, m_sprToggleHover, m_picBackground, TOGGLE_BUTTON);
     // The player's colours: the standard pictures, or the colour-vision aid's, of the same layout.
     const bool aid = LoadSettings(m_services.data).colours == ColourSet::Aid;
     const auto& sheets = aid ? AID_CARD_SHEETS : CARD_SHEETS;
-    LoadPngResource(m_services.resources, m_texTokens, aid ? AID_TOKENS_PICTURE : TOKENS_PICTURE);
-    m_texTokens.setSmooth(true);
+    m_picTokens.Load(m_services.resources, PictureFormat::Png, aid ? AID_TOKENS_PICTURE : TOKENS_PICTURE, *window, true);
     LoadFontResource(m_services.resources, m_font);
     for (std::size_t i = 0; i < m_sprTokens.size(); ++i)
     {
-        SetUpPlainSprite(m_sprTokens[i], m_texTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
-        SetUpHoverSprite(m_sprTokensHover[i], m_texTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
+        SetUpPlainSprite(m_sprTokens[i], m_picTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
+        SetUpHoverSprite(m_sprTokensHover[i], m_picTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
         m_shpKeys[i].setRadius(KEY_RADIUS);
         m_shpKeys[i].setFillColor(INK);
         m_shpKeys[i].setPosition(TopLeft(TOKENS[i].area) + sf::Vector2f(2.f, 2.f));
@@ -200,11 +199,11 @@ void CPracticeMode::Activate(sf::RenderWindow* window)
     }
     for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet)
     {
-        if (!LoadJpgResource(m_services.resources, m_sheets[sheet], sheets[sheet].number))
+        if (!m_sheets[sheet].Load(m_services.resources, PictureFormat::Jpg, sheets[sheet].number, *window, false))
             continue;
         for (int card = sheets[sheet].firstCard; card <= sheets[sheet].lastCard; ++card)
         {
-            m_sprCards[card] = sf::Sprite(m_sheets[sheet], CardCell(card).cell);
+            ShowPart(m_sprCards[card], m_sheets[sheet], CardCell(card).cell);
             m_sprCards[card].setPosition(CARD_POSITION);
         }
     }
@@ -403,7 +402,7 @@ void CPracticeMode::ShowSummary()
         const ImprovedCard& improved = summary.improved[i];
         const sf::Vector2f position(IMPROVED_LEFT + IMPROVED_PITCH * i, IMPROVED_TOP);
         sf::Sprite card = m_sprCards[improved.card];
-        card.setScale(IMPROVED_SCALE, IMPROVED_SCALE);
+        card.scale(IMPROVED_SCALE, IMPROVED_SCALE);
         card.setPosition(position);
         m_sprImproved.push_back(card);
         AddSummaryText(TenthsText(improved.before) + u" → " + TenthsText(improved.now), SUMMARY_TEXT_SIZE - 2,
@@ -479,10 +478,10 @@ void CPracticeMode::Draw(sf::RenderWindow* window)
 
 void CPracticeMode::Deactivate()
 {
-    m_texBackground = sf::Texture();
-    m_texTokens = sf::Texture();
-    for (sf::Texture& sheet : m_sheets)
-        sheet = sf::Texture();
+    m_picBackground.Release();
+    m_picTokens.Release();
+    for (CPicture& sheet : m_sheets)
+        sheet.Release();
     m_sprCards = {};
     m_deal.clear();
     m_answers.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Picture.hpp"
 #include "ui/GameMode.hpp"
 #include "ui/Services.hpp"
 #include "game/CardDeck.hpp"
@@ -11,7 +12,6 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Cursor.hpp>
 
 #include <array>
@@ -71,10 +71,10 @@ private:
     std::uint64_t m_cardShownTick = 0;
     bool m_explainAll = true; // the player's choice outlives a visit
 
-    std::array<sf::Texture, SHEET_COUNT> m_sheets;
+    std::array<CPicture, SHEET_COUNT> m_sheets;
     std::array<sf::Sprite, CARD_COUNT> m_sprCards;
-    sf::Texture m_texBackground;
-    sf::Texture m_texTokens;
+    CPicture m_picBackground;
+    CPicture m_picTokens;
     sf::Font m_font;
     sf::Cursor m_cursorHand;
     sf::Cursor m_cursorArrow;

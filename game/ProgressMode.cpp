@@ -154,13 +154,12 @@ void CProgressMode::Activate(sf::RenderWindow* window)
     if (window == nullptr)
         return;
     OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
+    m_window = window;
 
     // Without its picture the screen shows its charts on an empty window rather than stopping the program.
-    LoadPngResource(m_services.resources, m_texBackground, PROGRESS_PICTURE);
-    m_texBackground.setSmooth(true);
-    m_sprBackground.setTexture(m_texBackground, true);
-    SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
-    SetUpButtonSprites(m_sprPractice, m_sprPracticeHover, m_texBackground, PRACTICE_BUTTON);
+    LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, PROGRESS_PICTURE);
+    SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_picBackground, MENU_BUTTON);
+    SetUpButtonSprites(m_sprPractice, m_sprPracticeHover, m_picBackground, PRACTICE_BUTTON);
     LoadFontResource(m_services.resources, m_font);
     m_cursorHand.loadFromSystem(sf::Cursor::Hand);
     m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
@@ -326,11 +325,13 @@ void CProgressMode::ShowTimeSpent(const std::vector<GameRecord>& log)
     {
         const CardPlace place = CardCell(static_cast<int>(spent.slowest[i].card));
         const sf::Vector2f position(SLOW_CARDS_LEFT + SLOW_CARD_PITCH * i, SLOW_CARDS_TOP);
-        if (LoadJpgResource(m_services.resources, m_texSlowCards[i], sheets[place.sheet].number))
+        if (m_window != nullptr &&
+            m_picSlowCards[i].Load(m_services.resources, PictureFormat::Jpg, sheets[place.sheet].number, *m_window,
+                                   true))
         {
-            m_texSlowCards[i].setSmooth(true);
-            sf::Sprite card(m_texSlowCards[i], place.cell);
-            card.setScale(SLOW_CARD_SCALE, SLOW_CARD_SCALE);
+            sf::Sprite card;
+            ShowPart(card, m_picSlowCards[i], place.cell);
+            card.scale(SLOW_CARD_SCALE, SLOW_CARD_SCALE);
             card.setPosition(position);
             m_sprSlowCards.push_back(card);
         }
@@ -434,9 +435,9 @@ void CProgressMode::Draw(sf::RenderWindow* window)
 
 void CProgressMode::Deactivate()
 {
-    m_texBackground = sf::Texture();
-    for (sf::Texture& sheet : m_texSlowCards)
-        sheet = sf::Texture();
+    m_picBackground.Release();
+    for (CPicture& sheet : m_picSlowCards)
+        sheet.Release();
     m_sprSlowCards.clear();
     m_shpBoxes.clear();
     m_averages.clear();

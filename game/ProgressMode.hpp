@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Picture.hpp"
 #include "ui/GameMode.hpp"
 #include "ui/Services.hpp"
 #include "game/CardDeck.hpp"
@@ -9,7 +10,6 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Cursor.hpp>
 
 #include <array>
@@ -53,14 +53,16 @@ private:
     void AddLabel(const std::u16string& text, sf::Vector2f anchor, Align align);
     void AddBox(sf::Vector2f position, sf::Vector2f size, sf::Color colour);
 
-    sf::Texture m_texBackground;
+    // The window the screen draws in, from its activation on; the slow cards' pictures are loaded for it.
+    const sf::RenderTarget* m_window = nullptr;
+    CPicture m_picBackground;
     sf::Sprite m_sprBackground;
     sf::Sprite m_sprMenu;
     sf::Sprite m_sprMenuHover;
     sf::Sprite m_sprPractice;
     sf::Sprite m_sprPracticeHover;
     sf::Font m_font;
-    std::array<sf::Texture, SLOWEST_CARDS_SHOWN> m_texSlowCards;
+    std::array<CPicture, SLOWEST_CARDS_SHOWN> m_picSlowCards;
     std::vector<sf::Sprite> m_sprSlowCards;
     std::vector<sf::RectangleShape> m_shpBoxes;
     // The mean scores' line, drawn at the window's scale.

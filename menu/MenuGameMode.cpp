@@ -34,13 +34,13 @@ void CMenuGameMode::Activate(sf::RenderWindow* window)
     OpenProgramWindow(*window, MENU_WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar | sf::Style::Close);
 
     // Without its picture the menu shows an empty window rather than stopping the program.
-    LoadBackground(m_services.resources, m_texBackground, m_sprBackground, MENU_PICTURE);
+    LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, MENU_PICTURE);
 
-    SetUpButtonSprites(m_sprPlay, m_sprPlayHover, m_texBackground, PLAY_AREA);
-    SetUpButtonSprites(m_sprRecords, m_sprRecordsHover, m_texBackground, RECORDS_AREA);
-    SetUpButtonSprites(m_sprExit, m_sprExitHover, m_texBackground, EXIT_AREA);
-    SetUpButtonSprites(m_sprProgress, m_sprProgressHover, m_texBackground, PROGRESS_AREA);
-    SetUpButtonSprites(m_sprSettings, m_sprSettingsHover, m_texBackground, SETTINGS_AREA);
+    SetUpButtonSprites(m_sprPlay, m_sprPlayHover, m_picBackground, PLAY_AREA);
+    SetUpButtonSprites(m_sprRecords, m_sprRecordsHover, m_picBackground, RECORDS_AREA);
+    SetUpButtonSprites(m_sprExit, m_sprExitHover, m_picBackground, EXIT_AREA);
+    SetUpButtonSprites(m_sprProgress, m_sprProgressHover, m_picBackground, PROGRESS_AREA);
+    SetUpButtonSprites(m_sprSettings, m_sprSettingsHover, m_picBackground, SETTINGS_AREA);
 
     LoadPointerCursors(m_cursorHand, m_cursorArrow);
 }
@@ -89,7 +89,7 @@ void CMenuGameMode::Draw(sf::RenderWindow* window)
 
 void CMenuGameMode::Deactivate()
 {
-    m_texBackground = sf::Texture();
+    m_picBackground.Release();
 }
 
 int CMenuGameMode::GetCode()

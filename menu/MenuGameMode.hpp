@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/Picture.hpp"
 #include "ui/GameMode.hpp"
 #include "ui/Services.hpp"
 
 #include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Cursor.hpp>
 
 // The start screen: one picture with the Play, Records, Exit, Progress and Settings buttons painted into it and
@@ -23,7 +23,7 @@ public:
 
 private:
     Services m_services;
-    sf::Texture m_texBackground;
+    CPicture m_picBackground;
     sf::Sprite m_sprBackground;
     sf::Sprite m_sprPlay;
     sf::Sprite m_sprPlayHover;

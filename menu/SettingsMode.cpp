@@ -56,26 +56,25 @@ void CSettingsMode::Activate(sf::RenderWindow* window)
     OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(SETTINGS_WINDOW_TITLE), sf::Style::Titlebar);
 
     // Without its pictures the screen still offers its choices on an empty window.
-    LoadBackground(m_services.resources, m_texBackground, m_sprBackground, SETTINGS_PICTURE);
-    SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
+    LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, SETTINGS_PICTURE);
+    SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_picBackground, MENU_BUTTON);
     LoadFontResource(m_services.resources, m_font);
     for (std::size_t i = 0; i < m_choices.size(); ++i)
-        SetUpChoice(m_choices[i], i);
+        SetUpChoice(m_choices[i], i, *window);
     m_settings = LoadSettings(m_services.data);
     LoadPointerCursors(m_cursorHand, m_cursorArrow);
 }
 
-void CSettingsMode::SetUpChoice(Choice& choice, std::size_t index)
+void CSettingsMode::SetUpChoice(Choice& choice, std::size_t index, const sf::RenderTarget& window)
 {
     const ChoiceText& text = CHOICES[index];
     const sf::Vector2f panel = TopLeft(text.panel);
-    LoadPngResource(m_services.resources, choice.texTokens, text.tokens);
-    choice.texTokens.setSmooth(true);
+    choice.picTokens.Load(m_services.resources, PictureFormat::Png, text.tokens, window, true);
     for (std::size_t k = 0; k < choice.sprTokens.size(); ++k)
     {
-        SetUpPlainSprite(choice.sprTokens[k], choice.texTokens, TOKEN_PICTURES[k],
+        SetUpPlainSprite(choice.sprTokens[k], choice.picTokens, TOKEN_PICTURES[k],
                          panel + TOKENS_AT + sf::Vector2f(TOKEN_STEP * static_cast<float>(k), 0.f));
-        choice.sprTokens[k].setScale(TOKEN_SCALE, TOKEN_SCALE);
+        choice.sprTokens[k].scale(TOKEN_SCALE, TOKEN_SCALE);
     }
     for (sf::Text* line : {&choice.txtTitle, &choice.txtNote})
     {
@@ -153,9 +152,9 @@ void CSettingsMode::Draw(sf::RenderWindow* window)
 
 void CSettingsMode::Deactivate()
 {
-    m_texBackground = sf::Texture();
+    m_picBackground.Release();
     for (Choice& choice : m_choices)
-        choice.texTokens = sf::Texture();
+        choice.picTokens.Release();
 }
 
 int CSettingsMode::GetCode()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Picture.hpp"
 #include "ui/GameMode.hpp"
 #include "ui/Services.hpp"
 #include "ui/Settings.hpp"
@@ -8,7 +9,6 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Cursor.hpp>
 
 #include <array>
@@ -34,20 +34,20 @@ private:
     // One choice of the colours: its panel, its words and its tokens.
     struct Choice
     {
-        sf::Texture texTokens;
+        CPicture picTokens;
         std::array<sf::Sprite, 5> sprTokens;
         sf::Text txtTitle;
         sf::Text txtNote;
         sf::CircleShape shpMark;
     };
 
-    void SetUpChoice(Choice& choice, std::size_t index);
+    void SetUpChoice(Choice& choice, std::size_t index, const sf::RenderTarget& window);
     void Choose(ColourSet colours, sf::RenderWindow* window);
 
     Services m_services;
     Settings m_settings;
 
-    sf::Texture m_texBackground;
+    CPicture m_picBackground;
     sf::Sprite m_sprBackground;
     sf::Sprite m_sprMenu;
     sf::Sprite m_sprMenuHover;

@@ -37,6 +37,16 @@ enum ResourceId : std::uint16_t
     PRACTICE_PICTURE = 156,   // PNG: the practice screen's background
 };
 
+// Every picture of the screens also comes at twice its size in every dimension, for windows drawn at 150 % and
+// 200 %: the same drawing rendered at that size (assets/art/draw.py), under the number this far above its own
+// (PNG 2132 for MENU_PICTURE, JPG 2139 for CARD_SHEET_1), of the same type.
+inline constexpr std::uint16_t DOUBLE_SIZE_OFFSET = 2000;
+
+constexpr std::uint16_t DoubleSizePicture(std::uint16_t number)
+{
+    return static_cast<std::uint16_t>(number + DOUBLE_SIZE_OFFSET);
+}
+
 // The controls of the name dialog, shared by its template and its logic.
 enum DialogControlId : int
 {

@@ -48,10 +48,10 @@ const char16_t LOAD_FAILED_TEXT[] = u"К сожалению, данные рек
 const char16_t LOAD_FAILED_CAPTION[] = u"Ошибка 1027";
 
 // Sets the trophy's look for a place from 1 to 3: gold, silver, or gold tinted bronze.
-void ShowPlaceTrophy(sf::Sprite& trophy, std::size_t place)
+void ShowPlaceTrophy(sf::Sprite& trophy, const CPicture& trophies, std::size_t place)
 {
     trophy.setColor(place == 3 ? BRONZE_TINT : sf::Color::White);
-    trophy.setTextureRect(place == 2 ? SILVER_TROPHY : GOLD_TROPHY);
+    ShowPart(trophy, trophies, place == 2 ? SILVER_TROPHY : GOLD_TROPHY);
 }
 }
 
@@ -62,14 +62,12 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
 
     HideProgramWindow(*window);
     OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(RECORDS_WINDOW_TITLE), sf::Style::Titlebar);
-    LoadBackground(m_services.resources, m_texBackground, m_sprBackground, RECORDS_PICTURE);
-    LoadPngResource(m_services.resources, m_texTrophies, TROPHIES_PICTURE);
-    m_texTrophies.setSmooth(true);
+    LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, RECORDS_PICTURE);
+    m_picTrophies.Load(m_services.resources, PictureFormat::Png, TROPHIES_PICTURE, *window, true);
     window->setVisible(true);
 
-    SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_texBackground, MENU_BUTTON);
-    m_sprTrophy.setTexture(m_texTrophies);
-    m_sprTrophy.setTextureRect(GOLD_TROPHY);
+    SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_picBackground, MENU_BUTTON);
+    ShowPart(m_sprTrophy, m_picTrophies, GOLD_TROPHY);
 
     m_txtTable.setFillColor(sf::Color::Black);
     m_txtTable.setCharacterSize(TABLE_CHARACTER_SIZE);
@@ -80,7 +78,7 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
         m_services.boxes.Show(window->getSystemHandle(), LOAD_FAILED_TEXT, LOAD_FAILED_CAPTION, BoxKind::Error);
     if (m_records.empty())
     {
-        LoadPngResource(m_services.resources, m_texBackground, NO_RECORDS_PICTURE);
+        LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, NO_RECORDS_PICTURE);
     }
     else
     {
@@ -139,10 +137,10 @@ void CRecordsMode::DrawFollowingTrophy(sf::RenderWindow* window, sf::Vector2i po
             continue;
         if (row >= m_records.size())
             return;
-        ShowPlaceTrophy(m_sprTrophy, row + 1);
+        ShowPlaceTrophy(m_sprTrophy, m_picTrophies, row + 1);
         m_sprTrophy.setPosition(static_cast<float>(pointer.x), static_cast<float>(pointer.y));
         window->draw(m_sprTrophy);
-        m_sprTrophy.setTextureRect(GOLD_TROPHY);
+        ShowPart(m_sprTrophy, m_picTrophies, GOLD_TROPHY);
         return;
     }
 }
@@ -177,10 +175,10 @@ void CRecordsMode::DrawTable(sf::RenderWindow* window)
         }
         else
         {
-            ShowPlaceTrophy(m_sprTrophy, place);
+            ShowPlaceTrophy(m_sprTrophy, m_picTrophies, place);
             m_sprTrophy.setPosition(TROPHY_POSITIONS[i]);
             window->draw(m_sprTrophy);
-            m_sprTrophy.setTextureRect(GOLD_TROPHY);
+            ShowPart(m_sprTrophy, m_picTrophies, GOLD_TROPHY);
         }
     }
     DrawSharpText(*window, m_txtBestPlayer);
@@ -188,8 +186,8 @@ void CRecordsMode::DrawTable(sf::RenderWindow* window)
 
 void CRecordsMode::Deactivate()
 {
-    m_texBackground = sf::Texture();
-    m_texTrophies = sf::Texture();
+    m_picBackground.Release();
+    m_picTrophies.Release();
     m_records.clear();
 }
 

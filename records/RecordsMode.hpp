@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Picture.hpp"
 #include "ui/GameMode.hpp"
 #include "ui/Services.hpp"
 #include "records/RecordsFile.hpp"
@@ -7,7 +8,6 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Cursor.hpp>
 
 // The records screen: the ten best results with trophies, and the best player's caption.
@@ -31,8 +31,8 @@ private:
     // Draws the trophy under the pointer while it is over one of the first three rows.
     void DrawFollowingTrophy(sf::RenderWindow* window, sf::Vector2i pointer);
 
-    sf::Texture m_texBackground;
-    sf::Texture m_texTrophies;
+    CPicture m_picBackground;
+    CPicture m_picTrophies;
     sf::Sprite m_sprBackground;
     sf::Sprite m_sprMenu;
     sf::Sprite m_sprMenuHover;

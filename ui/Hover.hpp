@@ -23,11 +23,17 @@ bool Contains(const PixelRect& rect, sf::Vector2i point);
 // The rectangle's top-left corner, where a sprite of it is drawn.
 sf::Vector2f TopLeft(const PixelRect& rect);
 
+// The area and the position are in the picture's own coordinates; a texture that holds the picture at a multiple
+// of its size (ui/Picture.hpp) says how many of its pixels make a unit of them.
+
 // Makes the sprite repeat the rectangle of the picture at the same place.
-void SetUpPlainSprite(sf::Sprite& sprite, const sf::Texture& texture, const PixelRect& area, sf::Vector2f position);
+void SetUpPlainSprite(sf::Sprite& sprite, const sf::Texture& texture, const PixelRect& area, sf::Vector2f position,
+                      unsigned texelsPerUnit = 1);
 
 // Makes the sprite the hover look of the same area: tinted, 5 % larger and centred on the plain sprite.
-void SetUpHoverSprite(sf::Sprite& sprite, const sf::Texture& texture, const PixelRect& area, sf::Vector2f position);
+void SetUpHoverSprite(sf::Sprite& sprite, const sf::Texture& texture, const PixelRect& area, sf::Vector2f position,
+                      unsigned texelsPerUnit = 1);
 
 // Sets up both looks of a button that is painted into the background picture where it is drawn.
-void SetUpButtonSprites(sf::Sprite& plain, sf::Sprite& hover, const sf::Texture& texture, const PixelRect& area);
+void SetUpButtonSprites(sf::Sprite& plain, sf::Sprite& hover, const sf::Texture& texture, const PixelRect& area,
+                        unsigned texelsPerUnit = 1);

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-bool LoadBackground(CResourceSource& source, sf::Texture& texture, sf::Sprite& sprite, std::uint16_t number)
+bool LoadBackground(CResourceSource& source, const sf::RenderTarget& window, CPicture& picture, sf::Sprite& sprite,
+                    std::uint16_t number)
 {
-    const bool loaded = LoadPngResource(source, texture, number);
-    texture.setSmooth(true);
-    sprite.setTexture(texture, true);
+    const bool loaded = picture.Load(source, PictureFormat::Png, number, window, true);
+    ShowWhole(sprite, picture);
     return loaded;
 }
 

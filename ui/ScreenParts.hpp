@@ -2,6 +2,7 @@
 
 #include "assets/Assets.hpp"
 #include "ui/Hover.hpp"
+#include "ui/Picture.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -14,9 +15,10 @@
 // The pieces every screen is built from: a painted background, buttons painted into it, the hand and
 // arrow cursors and the click that counts.
 
-// Loads the embedded PNG picture with this number, smoothed, and makes the sprite show all of it;
-// false, the texture left as it was, when the picture cannot be loaded.
-bool LoadBackground(CResourceSource& source, sf::Texture& texture, sf::Sprite& sprite, std::uint16_t number);
+// Loads the embedded PNG picture with this number for the window, smoothed, and makes the sprite show all of
+// it; false, the picture left as it was, when the picture cannot be loaded.
+bool LoadBackground(CResourceSource& source, const sf::RenderTarget& window, CPicture& picture, sf::Sprite& sprite,
+                    std::uint16_t number);
 
 // Draws the hover look of a button while the pointer is over its area and the plain look otherwise;
 // answers whether the pointer is over it.

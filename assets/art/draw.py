@@ -10,6 +10,12 @@ files: card layouts come from a generator seeded by the card number.  The card
 sheets and the tokens are drawn twice: in the standard colours, and in the
 colour-vision aid's colours with each colour's mark over its fill (palette.py).
 
+Every picture of the screens is drawn at two sizes from one drawing: as laid
+out (the screens' own coordinates, layout.csv), and at twice that in every
+dimension for windows drawn at 150 % and 200 %, its shapes and painted text
+rendered at that size rather than magnified.  The larger one has the number
+DOUBLE_SIZE_OFFSET above its own (PNG 132 -> PNG 2132, JPG 139 -> JPG 2139).
+
 Run through render.sh, which checks the tools first.
 """
 
@@ -42,6 +48,11 @@ OBJECTS = ["ghost", "mouse", "armchair", "bottle", "book"]  # object codes 1..5
 INK = "#262636"      # outlines
 NAVY = "#23306b"     # frames and button text
 GOLD = "#e3b53f"     # card border
+
+# The larger set: its scale, and how far its numbers are from those of the pictures they double
+# (platform/ResourceIds.hpp holds the same offset).
+DOUBLE_SIZE = 2
+DOUBLE_SIZE_OFFSET = 2000
 
 TMP = tempfile.mkdtemp(prefix="kutermik-art-")
 atexit.register(shutil.rmtree, TMP, True)
@@ -171,15 +182,17 @@ def svg_doc(w, h, body, defs=""):
             '<defs>%s</defs>%s</svg>' % (w, h, w, h, defs, body))
 
 
-def render(svg, w, h, name):
+def render(svg, w, h, name, scale=1):
+    """The drawing of w x h units rendered at scale pixels a unit."""
     src = os.path.join(TMP, name + ".svg")
-    out = os.path.join(TMP, name + ".png")
+    out = os.path.join(TMP, "%s@%d.png" % (name, scale))
     with open(src, "w", encoding="utf-8") as f:
         f.write(svg)
-    subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", out, src], check=True)
+    size = (w * scale, h * scale)
+    subprocess.run(["rsvg-convert", "-w", str(size[0]), "-h", str(size[1]), "-o", out, src], check=True)
     img = Image.open(out)
     img.load()
-    if img.size != (w, h):
+    if img.size != size:
         fail("%s rendered at %s" % (name, img.size))
     return img.convert("RGBA")
 
@@ -205,6 +218,12 @@ def text(x, y, s, size, fill=NAVY, anchor="middle", stroke=None, sw=0.0, extra="
 def save_png(img, name, alpha=False):
     img = img if alpha else img.convert("RGB")
     img.save(os.path.join(DATA, name), optimize=True)
+
+
+def save_pngs(svg, w, h, number, alpha=False):
+    """The drawing as PNG number at its own size and as its double-size counterpart."""
+    for scale, at in ((1, number), (DOUBLE_SIZE, number + DOUBLE_SIZE_OFFSET)):
+        save_png(render(svg, w, h, "png%d" % number, scale), "PNG%d.png" % at, alpha)
 
 
 # ---------------------------------------------------------------- shared art
@@ -367,6 +386,11 @@ def card_svg(card, row, boxes, x0, y0, aid):
 SHEET_CARDS = [(0, 8), (9, 17), (18, 26), (27, 35), (36, 44), (45, 53), (54, 59)]
 STANDARD_SHEETS = range(139, 146)
 AID_SHEETS = range(147, 154)   # the same cards in the aid's colours and marks, laid out alike
+# The double-size sheets: quality 90 with full chroma. Against the lossless drawing, sheet 139 comes to
+# 44.8 dB (the aid's 147, with its fine marks, to 41.4 dB), and at 1:1 its crops look as quality 95 does at
+# three quarters of the bytes. Halved chroma (4:2:0) saves more but leaves a tinge on the white of the aid's
+# marks and on every ink outline over a strong colour (36 dB at quality 95), so it is not used.
+DOUBLE_SIZE_JPEG = dict(quality=90, subsampling=0, optimize=True)
 
 
 def draw_sheets(cards, boxes, aid=False):
@@ -378,8 +402,11 @@ def draw_sheets(cards, boxes, aid=False):
             k = card - first
             body.append(card_svg(card, cards[card], boxes, 33 + 290 * (k % 3), 22 + 409 * (k // 3), aid))
         defs = MARK_DEFS if aid else ""
-        img = render(svg_doc(w, h, "".join(body), defs), w, h, "sheet%d" % number).convert("RGB")
+        svg = svg_doc(w, h, "".join(body), defs)
+        img = render(svg, w, h, "sheet%d" % number).convert("RGB")
         img.save(os.path.join(DATA, "JPG%d.jpg" % number), quality=95, subsampling=0, optimize=True)
+        img = render(svg, w, h, "sheet%d" % number, DOUBLE_SIZE).convert("RGB")
+        img.save(os.path.join(DATA, "JPG%d.jpg" % (number + DOUBLE_SIZE_OFFSET)), **DOUBLE_SIZE_JPEG)
 
 
 # ---------------------------------------------------------------- menu (PNG 132)
@@ -431,7 +458,7 @@ def draw_menu():
     b.append(button(*progress, "ПРОГРЕСС", 34))
     b.append(button(*settings, "НАСТРОЙКИ", 26))
     b.append(text(836, 636, "© 2022 команда Кутерьмика", 14, "#ffffff", anchor="end", extra=' opacity="0.8"'))
-    save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "menu"), "PNG132.png")
+    save_pngs(svg_doc(w, h, "".join(b), defs), w, h, 132)
 
 
 # ---------------------------------------------------------------- game screen (PNG 133)
@@ -470,7 +497,7 @@ def draw_game():
     b.append('<rect x="520" y="668" width="370" height="120" rx="24" fill="#ffffff" fill-opacity="0.6" '
              'stroke="#ffffff" stroke-width="3"/>')
     b.append(text(634, 767, "очки:", 38, NAVY, anchor="end", stroke=NAVY, sw=0.6))
-    save_png(render(svg_doc(w, h, "".join(b), defs), w, h, "game"), "PNG133.png")
+    save_pngs(svg_doc(w, h, "".join(b), defs), w, h, 133)
 
 
 # ---------------------------------------------------------------- records (PNG 134, 137)
@@ -530,8 +557,7 @@ def draw_records(empty):
     b.append(text(411, 860, "в Кутерьмик:", 23.5, NAVY, anchor="start", stroke=NAVY, sw=0.5))
     b.append('<path d="M 586 879 L 782 879" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % NAVY)
     b.append(text(786, 922, "© 2022 команда Кутерьмика", 15, NAVY, anchor="end", extra=' opacity="0.7"'))
-    name = "PNG137.png" if empty else "PNG134.png"
-    save_png(render(svg_doc(w, h, "".join(b), defs), w, h, name[:-4]), name)
+    save_pngs(svg_doc(w, h, "".join(b), defs), w, h, 137 if empty else 134)
 
 
 # ---------------------------------------------------------------- the screens with a band on top
@@ -581,7 +607,7 @@ def draw_progress():
     b.append(text(455, 92, "Мой прогресс", 40, "#ffffff", stroke="#ffffff", sw=0.7))
     # the sheet of the charts: 16..884 x 160..788
     b.append(white_sheet(16, 160, 868, 628))
-    save_png(render(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, "progress"), "PNG146.png")
+    save_pngs(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, 146)
 
 
 # ---------------------------------------------------------------- practice (PNG 156)
@@ -603,7 +629,7 @@ def draw_practice():
     b.append('<rect x="10" y="608" width="880" height="104" rx="20" fill="#ffffff" fill-opacity="0.8" '
              'stroke="#ffffff" stroke-width="3"/>')
     b.append(button(*LAYOUT["practice", "toggle"], "", 0))
-    save_png(render(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, "practice"), "PNG156.png")
+    save_pngs(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, 156)
 
 
 # ---------------------------------------------------------------- settings (PNG 155)
@@ -621,14 +647,14 @@ def draw_settings():
         x, y, pw, ph = LAYOUT["settings", name]
         b.append('<rect x="%d" y="%d" width="%d" height="%d" rx="16" fill="#eef5ff" stroke="%s" stroke-width="3"/>'
                  % (x, y, pw, ph, NAVY))
-    save_png(render(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, "settings"), "PNG155.png")
+    save_pngs(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, 155)
 
 
 # ---------------------------------------------------------------- trophies (PNG 136), tokens (PNG 138)
 
 def draw_trophies():
     b = cup(1.3, 0.6, 0.92, "goldcup", "#7a5200", "#f5c234") + cup(36.3, 0.6, 0.92, "silvercup", "#4a5560", "#cfd6de")
-    save_png(render(svg_doc(80, 80, b, COMMON_DEFS), 80, 80, "trophies"), "PNG136.png", alpha=True)
+    save_pngs(svg_doc(80, 80, b, COMMON_DEFS), 80, 80, 136, alpha=True)
 
 
 def draw_tokens(aid=False):
@@ -641,8 +667,7 @@ def draw_tokens(aid=False):
         b.append('<circle cx="%d" cy="%d" r="55" fill="#ffffff" opacity="0.55"/>' % (cx, cy))
         b.append(obj(name, OWN_COLOUR[name], cx, cy, 118, aid=aid))
     defs = COMMON_DEFS + (MARK_DEFS if aid else "")
-    name = "PNG154.png" if aid else "PNG138.png"
-    save_png(render(svg_doc(620, 321, "".join(b), defs), 620, 321, name[:-4]), name, alpha=True)
+    save_pngs(svg_doc(620, 321, "".join(b), defs), 620, 321, 154 if aid else 138, alpha=True)
 
 
 # ---------------------------------------------------------------- icon, font

@@ -21,19 +21,24 @@ protected:
     sf::RenderWindow window{sf::VideoMode(64, 64), "assets"};
 };
 
-TEST_F(AssetsTest, EveryPictureOfTheCatalogueLoadsAtItsSize)
+// Every picture at its own size and at its double size, which must be exactly twice as wide and high: the
+// screens cut both by the same rectangles, doubled.
+TEST_F(AssetsTest, EveryPictureOfTheCatalogueLoadsAtItsSizeAndItsDoubleSizeAtTwice)
 {
-    for (const CatalogueEntry& entry : ASSET_CATALOGUE)
+    for (const CatalogueEntry& picture : ASSET_CATALOGUE)
     {
-        const std::u16string type(entry.type);
-        SCOPED_TRACE(std::string(type.begin(), type.end()) + " " + std::to_string(entry.number));
+        const std::u16string type(picture.type);
         if (type == u"TTF")
             continue;
-        sf::Texture texture;
-        const bool loaded = type == u"PNG" ? LoadPngResource(ExecutableResources(), texture, entry.number)
-                                           : LoadJpgResource(ExecutableResources(), texture, entry.number);
-        ASSERT_TRUE(loaded);
-        EXPECT_EQ(texture.getSize(), sf::Vector2u(entry.width, entry.height));
+        for (const CatalogueEntry& entry : {picture, DoubleSize(picture)})
+        {
+            SCOPED_TRACE(std::string(type.begin(), type.end()) + " " + std::to_string(entry.number));
+            sf::Texture texture;
+            const bool loaded = type == u"PNG" ? LoadPngResource(ExecutableResources(), texture, entry.number)
+                                               : LoadJpgResource(ExecutableResources(), texture, entry.number);
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(texture.getSize(), sf::Vector2u(entry.width, entry.height));
+        }
     }
 }
 

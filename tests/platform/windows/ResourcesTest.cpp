@@ -62,7 +62,11 @@ std::u16string VersionText(std::vector<char>& version, const wchar_t* field)
 
 TEST(WindowsResources, EveryCatalogueFileIsARussianResourceOfItsTypeAndNumberUnchanged)
 {
+    std::vector<CatalogueEntry> entries(ASSET_CATALOGUE.begin(), ASSET_CATALOGUE.end());
     for (const CatalogueEntry& entry : ASSET_CATALOGUE)
+        if (std::u16string(entry.type) != u"TTF")
+            entries.push_back(DoubleSize(entry));
+    for (const CatalogueEntry& entry : entries)
     {
         SCOPED_TRACE(AssetFile(entry));
         EXPECT_NE(FindResourceExW(nullptr, AsWide(entry.type), MAKEINTRESOURCEW(entry.number), RUSSIAN), nullptr);
