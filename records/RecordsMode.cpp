@@ -79,6 +79,8 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     if (m_records.empty())
     {
         LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, NO_RECORDS_PICTURE);
+        // The button is cut from this picture now, which may have come at the other size.
+        SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_picBackground, MENU_BUTTON);
     }
     else
     {

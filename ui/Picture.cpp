@@ -42,7 +42,10 @@ bool CPicture::Load(CResourceSource& source, PictureFormat format, std::uint16_t
     else
         return false;
     m_texelsPerUnit = texels;
-    m_texture.setSmooth(smooth || !IsWhole(pixelScale / static_cast<float>(texels)));
+    // A double size is always smoothed: at 200 % its pixels fall on the screen's one to one, and a window that
+    // goes to a screen of a lower scale (Windows lets a window be dragged to another monitor) shrinks it evenly
+    // rather than dropping every other pixel.
+    m_texture.setSmooth(smooth || texels == 2 || !IsWhole(pixelScale / static_cast<float>(texels)));
     return true;
 }
 

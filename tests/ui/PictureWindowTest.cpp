@@ -100,7 +100,7 @@ private:
     bool m_ownSizesToo;
 };
 
-TEST(PictureTest, EachScaleTakesItsSizeOfPictureAndSmoothsItWherePixelsFallUnevenly)
+TEST(PictureTest, EachScaleTakesItsSizeOfPictureAndTheSmoothingItNeeds)
 {
     const struct
     {
@@ -111,7 +111,7 @@ TEST(PictureTest, EachScaleTakesItsSizeOfPictureAndSmoothsItWherePixelsFallUneve
         {1.f, 1, false},   // today's pixels
         {1.25f, 1, true},  // the own size, magnified unevenly
         {1.5f, 2, true},   // the double size, shrunk to three quarters
-        {2.f, 2, false},   // the double size, pixel for pixel
+        {2.f, 2, true},    // the double size, pixel for pixel, and shrunk evenly if the window goes to a lower scale
     };
     for (const auto& c : cases)
     {
