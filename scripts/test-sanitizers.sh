@@ -33,14 +33,17 @@ run_tests() {
 # The fuzzers are built and run by scripts/test.sh with sanitizers of their own; the art and include checks run
 # no C++, and the package checks build a Release program of their own; the memory test measures growth, which
 # the address sanitizer's quarantine of freed memory makes meaningless.
-run_tests -E '^(RecordsFuzzer|NameTableFuzzer|ArtMatchesItsSources|IncludesGoOneWay|package\..*|ModalMemoryTest\..*)$' || status=$?
+excluded='^(RecordsFuzzer|NameTableFuzzer|ArtMatchesItsSources|IncludesGoOneWay|package\..*|ModalMemoryTest\..*)$'
+run_tests -E "$excluded" || status=$?
 # LeakSanitizer's own tracer now and then crashes at a program's end ("Tracer caught signal 11") after the
 # graphics driver has been unloaded; the program then aborts although its tests passed. When the logs hold
 # such a crash, the failed tests run again (up to three times); the reports of every run are still read below.
+# CTest numbers the tests a run selects, and names the failed ones by those numbers: the run again selects the
+# same tests, or it would run others in their place.
 if [ $status -ne 0 ] && grep -qs 'LeakSanitizer has encountered a fatal error' "$reports"/report.*; then
     echo "LeakSanitizer's tracer crashed; the failed tests run again"
     status=0
-    run_tests --rerun-failed --repeat until-pass:3 || status=$?
+    run_tests -E "$excluded" --rerun-failed --repeat until-pass:3 || status=$?
 fi
 
 # A report is one block of a log file; it is ours when a frame of its stack is in the project's sources.
