@@ -57,11 +57,7 @@ void CPicture::Release()
 
 void ShowPart(sf::Sprite& sprite, const CPicture& picture, const sf::IntRect& part)
 {
-    const int texels = static_cast<int>(picture.TexelsPerUnit());
-    sprite.setTexture(picture.Texture());
-    sprite.setTextureRect(sf::IntRect(part.left * texels, part.top * texels, part.width * texels, part.height * texels));
-    const float unit = 1.f / static_cast<float>(texels);
-    sprite.setScale(unit, unit);
+    SetUpPlainSprite(sprite, picture, PixelRect{part.left, part.top, part.width, part.height}, sprite.getPosition());
 }
 
 void ShowWhole(sf::Sprite& sprite, const CPicture& picture)
