@@ -1,7 +1,7 @@
 #include "bench/Decoders.hpp"
 
 #include "bench/Measure.hpp"
-#include "game/CardDeck.hpp"
+#include "ui/CardSheets.hpp"
 #include "platform/ResourceData.hpp"
 
 #include <SFML/Graphics/Image.hpp>

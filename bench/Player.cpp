@@ -1,7 +1,7 @@
 #include "bench/Player.hpp"
 
 #include "bench/Measure.hpp"
-#include "game/Deal.hpp"
+#include "cards/Deal.hpp"
 
 #include <SFML/Window/Mouse.hpp>
 

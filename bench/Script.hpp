@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/CardDeck.hpp"
+#include "cards/CardDeck.hpp"
 
 #include <SFML/System/Vector2.hpp>
 

@@ -1,5 +1,5 @@
 # What each card pictures lives once, in assets/art/cards.csv, which the art script draws the card sheets from;
-# this turns it into game/CardTable.hpp in the build tree for the game's answer and picture tables. The
+# this turns it into cards/CardTable.hpp in the build tree for the deck's answer and picture tables. The
 # answers are taken as the table gives them: the art script and the tests check them against the rule.
 function(kutermik_generate_card_table table output)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
@@ -49,5 +49,5 @@ function(kutermik_generate_card_table table output)
     if(NOT expected EQUAL 60)
         message(FATAL_ERROR "${table}: 60 cards expected, found ${expected}")
     endif()
-    configure_file(${PROJECT_SOURCE_DIR}/game/CardTable.hpp.in ${output} @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/cards/CardTable.hpp.in ${output} @ONLY)
 endfunction()

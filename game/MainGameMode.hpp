@@ -3,8 +3,8 @@
 #include "ui/Picture.hpp"
 #include "ui/GameMode.hpp"
 #include "ui/Services.hpp"
-#include "game/CardDeck.hpp"
-#include "game/GameRecorder.hpp"
+#include "ui/CardSheets.hpp"
+#include "training/GameRecorder.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>

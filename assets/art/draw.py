@@ -600,7 +600,7 @@ def white_sheet(x, y, sw, sh):
 
 def draw_progress():
     """The progress screen's background: the top band with its menu and practice buttons and title, and one
-    white sheet that the screen fills with its four charts (game/ProgressMode.cpp lays them out on it)."""
+    white sheet that the screen fills with its four charts (training/ProgressMode.cpp lays them out on it)."""
     w, h = 900, 800
     menu, practice = LAYOUT["progress", "menu"], LAYOUT["progress", "practice"]
     b = band_screen(w, h, 146, [(menu, "В МЕНЮ", 40), (practice, "ТРЕНИРОВКА", 28)], [(300, 40, 310, 72)])
@@ -615,7 +615,7 @@ def draw_progress():
 def draw_practice():
     """The practice screen's background: the top band with its back button and title, the panel of the
     tokens and the card frame where the game has them, the panel of the explanation under both, and the
-    toggle of what is explained (its words are drawn by game/PracticeMode.cpp, as they change)."""
+    toggle of what is explained (its words are drawn by training/PracticeMode.cpp, as they change)."""
     w, h = 900, 800
     b = band_screen(w, h, 147, [(LAYOUT["practice", "back"], "НАЗАД", 40)], [(400, 30, 470, 92)])
     b.append(text(620, 98, "Тренировка", 52, "#ffffff", stroke="#ffffff", sw=0.8))

@@ -6,7 +6,7 @@
 #include "bench/Measure.hpp"
 #include "bench/Player.hpp"
 #include "bench/game/BoxCloser.hpp"
-#include "game/Deal.hpp"
+#include "cards/Deal.hpp"
 #include "platform/Clock.hpp"
 #include "platform/PlayerFolders.hpp"
 #include "records/RecordsFile.hpp"

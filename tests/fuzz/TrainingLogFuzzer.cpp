@@ -1,6 +1,6 @@
-#include "game/Deal.hpp"
-#include "game/Progress.hpp"
-#include "game/TrainingLog.hpp"
+#include "cards/Deal.hpp"
+#include "training/Progress.hpp"
+#include "training/TrainingLog.hpp"
 #include "platform/FileStore.hpp"
 #include "platform/PlayerData.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/CardDeck.hpp"
-#include "game/Deal.hpp"
+#include "cards/CardDeck.hpp"
+#include "cards/Deal.hpp"
 #include "game/MainGameMode.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"

@@ -1,6 +1,6 @@
 #include "support/TestDataFolder.hpp"
 
-#include "game/TrainingLog.hpp"
+#include "training/TrainingLog.hpp"
 
 #include <gtest/gtest.h>
 

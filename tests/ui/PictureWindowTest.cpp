@@ -1,5 +1,5 @@
 #include "assets/Assets.hpp"
-#include "game/CardDeck.hpp"
+#include "ui/CardSheets.hpp"
 #include "game/MainGameMode.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "platform/ResourceIds.hpp"

@@ -1,5 +1,5 @@
-#include "game/Deal.hpp"
-#include "game/TrainingLog.hpp"
+#include "cards/Deal.hpp"
+#include "training/TrainingLog.hpp"
 #include "platform/FileStore.hpp"
 #include "records/RecordsTable.hpp"
 #include "platform/PlayerFolders.hpp"

@@ -1,5 +1,5 @@
 #include "game/MainGameMode.hpp"
-#include "game/ProgressMode.hpp"
+#include "training/ProgressMode.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "records/RecordsMode.hpp"

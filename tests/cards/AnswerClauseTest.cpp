@@ -1,0 +1,78 @@
+// The clause of every card and the pictures it is worked out from, against the card table the card sheets
+// are drawn from (assets/art/cards.csv).
+
+#include "cards/AnswerClause.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A colour is named by the object that owns it.
+const std::map<std::string, ObjectCode> OBJECTS = {
+    {"ghost", ObjectCode::Ghost},   {"mouse", ObjectCode::Mouse}, {"armchair", ObjectCode::Armchair},
+    {"bottle", ObjectCode::Bottle}, {"book", ObjectCode::Book},
+};
+const std::map<std::string, ObjectCode> COLOUR_OWNERS = {
+    {"white", ObjectCode::Ghost}, {"grey", ObjectCode::Mouse}, {"red", ObjectCode::Armchair},
+    {"green", ObjectCode::Bottle}, {"blue", ObjectCode::Book},
+};
+
+std::vector<std::vector<std::string>> TableRows()
+{
+    std::ifstream file(KUTERMIK_SOURCE_DIR "/assets/art/cards.csv");
+    EXPECT_TRUE(file.is_open()) << "cannot open assets/art/cards.csv";
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    std::getline(file, line); // the column names
+    while (std::getline(file, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<std::string> fields;
+        std::stringstream in(line);
+        std::string field;
+        while (std::getline(in, field, ','))
+            fields.push_back(field);
+        if (!fields.empty())
+            rows.push_back(fields);
+    }
+    return rows;
+}
+
+TEST(AnswerClause, EveryCardAgainstTheCardTable)
+{
+    const auto rows = TableRows();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(CARD_COUNT));
+    int ownColour = 0;
+    for (int card = 0; card < CARD_COUNT; ++card)
+    {
+        const auto& row = rows[card];
+        ASSERT_EQ(row.size(), 6u) << "card " << card;
+        ASSERT_EQ(row[0], std::to_string(card));
+        const PicturedObject first = CARD_PICTURES[card][0];
+        const PicturedObject second = CARD_PICTURES[card][1];
+        EXPECT_EQ(first.object, OBJECTS.at(row[1])) << "card " << card;
+        EXPECT_EQ(first.colourOwner, COLOUR_OWNERS.at(row[2])) << "card " << card;
+        EXPECT_EQ(second.object, OBJECTS.at(row[3])) << "card " << card;
+        EXPECT_EQ(second.colourOwner, COLOUR_OWNERS.at(row[4])) << "card " << card;
+
+        // The first clause decides exactly the cards whose answer is pictured in its own colour; the second
+        // answers with an object the card does not picture.
+        const ObjectCode answer = OBJECTS.at(row[5]);
+        const bool answerInOwnColour = (OBJECTS.at(row[1]) == answer && COLOUR_OWNERS.at(row[2]) == answer)
+                                       || (OBJECTS.at(row[3]) == answer && COLOUR_OWNERS.at(row[4]) == answer);
+        const bool answerPictured = OBJECTS.at(row[1]) == answer || OBJECTS.at(row[3]) == answer;
+        EXPECT_EQ(CardClause(card), answerInOwnColour ? AnswerClause::OwnColour : AnswerClause::Absent)
+            << "card " << card;
+        EXPECT_EQ(answerPictured, answerInOwnColour) << "card " << card;
+        ownColour += CardClause(card) == AnswerClause::OwnColour;
+    }
+    EXPECT_EQ(ownColour, 20);
+}
+}

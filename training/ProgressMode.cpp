@@ -1,0 +1,450 @@
+#include "training/ProgressMode.hpp"
+
+#include "assets/Assets.hpp"
+#include "platform/ResourceIds.hpp"
+#include "platform/ProgramWindow.hpp"
+#include "ui/Hover.hpp"
+#include "ui/Layout.hpp"
+#include "ui/Settings.hpp"
+#include "ui/ScreenParts.hpp"
+#include "ui/Text.hpp"
+#include "ui/Titles.hpp"
+
+#include <SFML/Graphics/VertexArray.hpp>
+#include <SFML/Window/Mouse.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const sf::VideoMode WINDOW_SIZE(900, 800, 32);
+
+// The button is cut from the background picture at the place where it is drawn.
+const PixelRect MENU_BUTTON = Layout::PROGRESS_MENU;
+const PixelRect PRACTICE_BUTTON = Layout::PROGRESS_PRACTICE;
+
+const sf::Color INK(34, 42, 96);
+const sf::Color RULE(196, 214, 240);
+const sf::Color BAR(44, 111, 214);
+const sf::Color WRONG_MARK(229, 57, 53);
+const sf::Color AVERAGE(240, 140, 20);
+const sf::Color BEST(63, 163, 77);
+
+constexpr unsigned TITLE_SIZE = 20;
+constexpr unsigned LABEL_SIZE = 16;
+
+const char16_t NO_GAMES_TEXT[] = u"Здесь появится ваш прогресс, как только вы закончите первую игру.";
+const sf::Vector2f NO_GAMES_POSITION(60.f, 450.f);
+constexpr unsigned NO_GAMES_SIZE = 26;
+constexpr float NO_GAMES_ROOM = 780.f;
+
+// The last game: one bar per card, 31 pixels apart, rising from the base line; each wrong click is a red mark
+// on its bar, stacked up from the base line. The scale is whole seconds, with a light rule at each tick; a bar
+// beyond the longest scale reaches the top and is drawn broken.
+const char16_t LAST_GAME_TITLE[] = u"Последняя игра: время ответа на каждую карту, с";
+const char16_t WRONG_LEGEND[] = u"неверный клик";
+constexpr float BARS_LEFT = 82.f;
+constexpr float BARS_BASE = 350.f;
+constexpr float BARS_HEIGHT = 140.f;
+constexpr float BAR_PITCH = 31.f;
+constexpr float BAR_WIDTH = 21.f;
+constexpr float MARK_SIZE = 11.f;
+constexpr float MARK_PITCH = 13.f;
+constexpr std::uint32_t MARKS_SHOWN = 5;
+constexpr std::uint64_t LEAST_TIME_SCALE = 5; // s
+constexpr std::uint64_t LONGEST_TIME_SCALE = 60; // s; a longer answer is drawn as a broken bar
+constexpr float BREAK_TOP = 8.f;  // the gap that breaks a bar beyond the scale, from the chart's top
+constexpr float BREAK_HEIGHT = 4.f;
+constexpr std::size_t CARD_TICK_STEP = 5; // the card numbers under the bars: the first and every fifth
+
+// The scores: points of the last games from left to right, the moving average as a line, the best as a rule,
+// and the legend above the plot, clear of it.
+const char16_t SCORES_TITLE[] = u"Очки за последние 50 игр";
+const char16_t SCORES_LEGEND[] = u"очки";
+const char16_t AVERAGE_LEGEND[] = u"в среднем за 10 игр";
+const char16_t BEST_LEGEND[] = u"лучший: ";
+constexpr float SCORES_LEFT = 70.f;
+constexpr float SCORES_RIGHT = 440.f;
+constexpr float SCORES_PAD = 6.f; // from the axis to the first and last points
+constexpr float SCORES_BASE = 600.f;
+constexpr float SCORES_HEIGHT = 158.f;
+constexpr float LEGEND_TOP = 408.f;
+constexpr std::uint32_t SCORE_SCALE = 150000; // 25 full awards, in thousandths
+constexpr std::uint32_t SCORE_TICK = 50000;
+constexpr std::uint32_t GAME_TICK = 10; // the game numbers under the plot: every tenth game of the log
+constexpr float SCORE_DOT = 5.f;
+constexpr float LONE_SCORE_DOT = 9.f; // a single game is a point of its own, with its value beside it
+
+constexpr unsigned TICK_SIZE = 13;
+constexpr float TICK_LENGTH = 4.f;
+
+// Where the time goes: mean times by object and by clause, and the slowest cards drawn small.
+const char16_t TIME_SPENT_TITLE[] = u"Куда уходит время: в среднем за 20 игр, с";
+constexpr float TIME_SPENT_ROOM = 392.f;
+constexpr float TIME_VALUE_ROOM = 56.f;
+constexpr float TIME_NAMES_X = 484.f;
+constexpr float TIME_VALUES_X = 624.f;
+constexpr float TIME_TOP = 404.f;
+constexpr float TIME_PITCH = 27.f;
+const char16_t SLOWEST_TITLE[] = u"дольше всего:";
+constexpr float SLOW_CARDS_LEFT = 684.f;
+constexpr float SLOW_CARDS_TOP = 430.f;
+constexpr float SLOW_CARD_PITCH = 66.f;
+constexpr float SLOW_CARD_SCALE = 0.25f;
+
+// The totals, in one line.
+const char16_t TOTALS_TITLE[] = u"Итого";
+const sf::Vector2f TOTALS_POSITION(40.f, 700.f);
+constexpr unsigned TOTALS_SIZE = 24;
+
+// The practice drills, in one line of their own under the totals: they are not scored, so the charts and the
+// totals leave them out.
+const sf::Vector2f PRACTICE_POSITION(40.f, 746.f);
+constexpr unsigned PRACTICE_SIZE = 20;
+constexpr float PRACTICE_ROOM = 820.f;
+
+std::u16string Number(std::uint32_t value)
+{
+    std::u16string text;
+    for (const char c : std::to_string(value))
+        text += static_cast<char16_t>(c);
+    return text;
+}
+
+// The number of seconds between ticks of a time scale of this many seconds, so that it has at most six steps.
+std::uint64_t TimeTick(std::uint64_t seconds)
+{
+    for (const std::uint64_t step : {1, 2, 5, 10})
+    {
+        if (seconds <= 6 * step)
+            return step;
+    }
+    return 20;
+}
+
+// A line through the points, three units thick. At full size it is drawn as a line with a pixel above and below
+// it; drawn larger or smaller, as a band three units tall, so that it stays solid at any scale.
+void DrawThickLine(sf::RenderTarget& target, const std::vector<sf::Vector2f>& points, sf::Color colour)
+{
+    constexpr float HALF_THICKNESS = 1.5f;
+    if (PixelScale(target) == 1.f)
+    {
+        sf::VertexArray line(sf::LineStrip, points.size());
+        for (const float dy : {-1.f, 0.f, 1.f})
+        {
+            for (std::size_t i = 0; i < points.size(); ++i)
+                line[i] = sf::Vertex(points[i] + sf::Vector2f(0.f, dy), colour);
+            target.draw(line);
+        }
+        return;
+    }
+    sf::VertexArray band(sf::TriangleStrip);
+    for (const sf::Vector2f& point : points)
+    {
+        band.append(sf::Vertex(point - sf::Vector2f(0.f, HALF_THICKNESS), colour));
+        band.append(sf::Vertex(point + sf::Vector2f(0.f, HALF_THICKNESS), colour));
+    }
+    target.draw(band);
+}
+}
+
+void CProgressMode::Activate(sf::RenderWindow* window)
+{
+    if (window == nullptr)
+        return;
+    OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
+    m_window = window;
+
+    // Without its picture the screen shows its charts on an empty window rather than stopping the program.
+    LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, PROGRESS_PICTURE);
+    SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_picBackground, MENU_BUTTON);
+    SetUpButtonSprites(m_sprPractice, m_sprPracticeHover, m_picBackground, PRACTICE_BUTTON);
+    LoadFontResource(m_services.resources, m_font);
+    m_cursorHand.loadFromSystem(sf::Cursor::Hand);
+    m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
+
+    ShowLog(LoadTrainingLog(m_services.data));
+}
+
+void CProgressMode::ShowLog(const std::vector<GameRecord>& wholeLog)
+{
+    m_sprSlowCards.clear();
+    m_shpBoxes.clear();
+    m_averages.clear();
+    m_texts.clear();
+    const std::vector<GameRecord> log = GamesOfKind(wholeLog, GameKind::Scored);
+    const std::vector<GameRecord> drills = GamesOfKind(wholeLog, GameKind::Practice);
+    if (log.empty())
+    {
+        AddText(NO_GAMES_TEXT, NO_GAMES_SIZE, NO_GAMES_POSITION, INK);
+        FitWidth(m_texts.back(), NO_GAMES_ROOM);
+        ShowPractice(drills);
+        return;
+    }
+    // Rules between the four parts of the sheet.
+    AddBox({30.f, 368.f}, {840.f, 2.f}, RULE);
+    AddBox({30.f, 636.f}, {840.f, 2.f}, RULE);
+    AddBox({460.f, 380.f}, {2.f, 244.f}, RULE);
+    ShowLastGame(log);
+    ShowScores(log);
+    ShowTimeSpent(log);
+    ShowTotals(log);
+    ShowPractice(drills);
+}
+
+void CProgressMode::ShowLastGame(const std::vector<GameRecord>& log)
+{
+    AddText(LAST_GAME_TITLE, TITLE_SIZE, {40.f, 170.f}, INK);
+    AddBox({690.f, 180.f}, {MARK_SIZE, MARK_SIZE}, WRONG_MARK);
+    AddText(WRONG_LEGEND, TICK_SIZE + 1, {706.f, 175.f}, INK);
+
+    const std::vector<AnswerBar> bars = LastGameBars(log);
+    // In whole seconds, from 64-bit sums: the longest time the log holds is 4294967295 ms.
+    std::uint64_t longest = LEAST_TIME_SCALE * 1000;
+    for (const AnswerBar& bar : bars)
+        longest = std::max<std::uint64_t>(longest, bar.milliseconds);
+    const std::uint64_t seconds = std::min((longest + 999) / 1000, LONGEST_TIME_SCALE);
+    const std::uint64_t tick = TimeTick(seconds);
+    const std::uint64_t scale = (seconds + tick - 1) / tick * tick * 1000; // ms
+    const float right = BARS_LEFT + BAR_PITCH * bars.size();
+    const auto y = [&](std::uint64_t ms) {
+        return BARS_BASE - BARS_HEIGHT * static_cast<float>(std::min(ms, scale)) / static_cast<float>(scale);
+    };
+    for (std::uint64_t value = 0; value * 1000 <= scale; value += tick)
+    {
+        const float at = y(value * 1000);
+        if (value > 0)
+            AddBox({BARS_LEFT - 6.f, at}, {right - BARS_LEFT + 6.f, 1.f}, RULE);
+        AddBox({BARS_LEFT - 6.f - TICK_LENGTH, at}, {TICK_LENGTH, 1.f}, INK);
+        AddLabel(Number(static_cast<std::uint32_t>(value)), {BARS_LEFT - 12.f, at}, Align::Right);
+    }
+    AddBox({BARS_LEFT - 6.f, BARS_BASE}, {BAR_PITCH * bars.size() + 6.f, 2.f}, INK);
+    for (std::size_t k = 0; k < bars.size(); ++k)
+    {
+        const float left = BARS_LEFT + BAR_PITCH * k;
+        const float top = y(bars[k].milliseconds);
+        AddBox({left, top}, {BAR_WIDTH, BARS_BASE - top}, BAR);
+        if (bars[k].milliseconds > scale)
+            AddBox({left - 1.f, BARS_BASE - BARS_HEIGHT + BREAK_TOP}, {BAR_WIDTH + 2.f, BREAK_HEIGHT}, sf::Color::White);
+        const std::uint32_t marks = std::min(bars[k].wrongClicks, MARKS_SHOWN);
+        for (std::uint32_t m = 0; m < marks; ++m)
+        {
+            const float markTop = BARS_BASE - MARK_PITCH * (m + 1);
+            AddBox({left + (BAR_WIDTH - MARK_SIZE) / 2.f, markTop}, {MARK_SIZE, MARK_SIZE}, WRONG_MARK);
+        }
+        if (k == 0 || (k + 1) % CARD_TICK_STEP == 0)
+            AddLabel(Number(static_cast<std::uint32_t>(k + 1)), {left + BAR_WIDTH / 2.f, BARS_BASE + 10.f}, Align::Centre);
+    }
+}
+
+void CProgressMode::ShowScores(const std::vector<GameRecord>& log)
+{
+    AddText(SCORES_TITLE, TITLE_SIZE, {40.f, 378.f}, INK);
+    const ScoreProgress progress = ScoresOfLastGames(log);
+    const float top = SCORES_BASE - SCORES_HEIGHT;
+    const auto x = [](std::size_t i) {
+        return SCORES_LEFT + SCORES_PAD
+               + (SCORES_RIGHT - SCORES_LEFT - 2.f * SCORES_PAD) * i / (SCORE_CHART_GAMES - 1);
+    };
+    const auto y = [](std::uint32_t thousandths) {
+        return SCORES_BASE - SCORES_HEIGHT * std::min(thousandths, SCORE_SCALE) / SCORE_SCALE;
+    };
+
+    // The legend, in one row between the title and the plot's top.
+    float legend = SCORES_LEFT;
+    const auto legendEntry = [&](const std::u16string& text, sf::Color colour, bool line) {
+        const float middle = LEGEND_TOP + 9.f;
+        if (line)
+            AddBox({legend, middle - 1.5f}, {18.f, 3.f}, colour);
+        else
+            AddBox({legend + 9.f - SCORE_DOT / 2.f, middle - SCORE_DOT / 2.f}, {SCORE_DOT, SCORE_DOT}, colour);
+        AddText(text, TICK_SIZE + 1, {legend + 24.f, LEGEND_TOP}, colour == BEST ? BEST : INK);
+        legend = m_texts.back().getGlobalBounds().left + m_texts.back().getGlobalBounds().width + 16.f;
+    };
+    legendEntry(SCORES_LEGEND, INK, false);
+    legendEntry(AVERAGE_LEGEND, AVERAGE, true);
+    legendEntry(BEST_LEGEND + TenthsText(progress.best), BEST, true);
+
+    for (std::uint32_t value = 0; value <= SCORE_SCALE; value += SCORE_TICK)
+    {
+        if (value > 0)
+            AddBox({SCORES_LEFT, y(value)}, {SCORES_RIGHT - SCORES_LEFT, 1.f}, RULE);
+        AddBox({SCORES_LEFT - 2.f - TICK_LENGTH, y(value)}, {TICK_LENGTH, 1.f}, INK);
+        AddLabel(Number(value / 1000), {SCORES_LEFT - 10.f, y(value)}, Align::Right);
+    }
+    AddBox({SCORES_LEFT, SCORES_BASE}, {SCORES_RIGHT - SCORES_LEFT, 2.f}, INK);
+    AddBox({SCORES_LEFT - 2.f, top}, {2.f, SCORES_HEIGHT + 2.f}, INK);
+
+    // The game numbers count from the log's first game.
+    const std::size_t first = log.size() - progress.scores.size();
+    float lastLabel = -100.f;
+    for (std::size_t i = 0; i < progress.scores.size(); ++i)
+    {
+        const std::size_t game = first + i + 1;
+        if ((i == 0 || game % GAME_TICK == 0) && x(i) - lastLabel >= 24.f)
+        {
+            AddBox({x(i), SCORES_BASE + 2.f}, {1.f, TICK_LENGTH}, INK);
+            AddLabel(Number(static_cast<std::uint32_t>(game)), {x(i), SCORES_BASE + 14.f}, Align::Centre);
+            lastLabel = x(i);
+        }
+    }
+
+    AddBox({SCORES_LEFT, y(progress.best) - 1.f}, {SCORES_RIGHT - SCORES_LEFT, 2.f}, BEST);
+    const float dot = progress.scores.size() == 1 ? LONE_SCORE_DOT : SCORE_DOT;
+    for (std::size_t i = 0; i < progress.scores.size(); ++i)
+    {
+        m_averages.emplace_back(x(i), y(progress.averages[i]));
+        AddBox({x(i) - dot / 2.f, y(progress.scores[i]) - dot / 2.f}, {dot, dot}, INK);
+    }
+    if (progress.scores.size() == 1)
+        AddText(TenthsText(progress.scores[0]), TICK_SIZE + 1, {x(0) + 10.f, y(progress.scores[0]) - 24.f}, INK);
+}
+
+void CProgressMode::ShowTimeSpent(const std::vector<GameRecord>& log)
+{
+    AddText(TIME_SPENT_TITLE, TITLE_SIZE, {474.f, 378.f}, INK);
+    FitWidth(m_texts.back(), TIME_SPENT_ROOM);
+    const TimeSpent spent = WhereTheTimeGoes(log);
+    float top = TIME_TOP + 8.f;
+    const auto row = [&](const char16_t* name, const MeanTime& mean) {
+        AddText(name, LABEL_SIZE, {TIME_NAMES_X, top}, INK);
+        AddText(mean.answers == 0 ? u"—" : TenthsText(mean.milliseconds), LABEL_SIZE, {TIME_VALUES_X, top}, INK);
+        FitWidth(m_texts.back(), TIME_VALUE_ROOM);
+        top += TIME_PITCH;
+    };
+    for (std::size_t i = 0; i < spent.byObject.size(); ++i)
+        row(OBJECT_LABELS[i], spent.byObject[i]);
+    for (std::size_t i = 0; i < spent.byClause.size(); ++i)
+        row(CLAUSE_LABELS[i], spent.byClause[i]);
+
+    AddText(SLOWEST_TITLE, LABEL_SIZE, {SLOW_CARDS_LEFT, SLOW_CARDS_TOP - 24.f}, INK);
+    // The cards as the player sees them in a game: in the standard colours or the colour-vision aid's.
+    const auto& sheets = LoadSettings(m_services.data).colours == ColourSet::Aid ? AID_CARD_SHEETS : CARD_SHEETS;
+    for (std::size_t i = 0; i < spent.slowest.size(); ++i)
+    {
+        const CardPlace place = CardCell(static_cast<int>(spent.slowest[i].card));
+        const sf::Vector2f position(SLOW_CARDS_LEFT + SLOW_CARD_PITCH * i, SLOW_CARDS_TOP);
+        if (m_window != nullptr &&
+            m_picSlowCards[i].Load(m_services.resources, PictureFormat::Jpg, sheets[place.sheet].number, *m_window,
+                                   true))
+        {
+            sf::Sprite card;
+            ShowPart(card, m_picSlowCards[i], place.cell);
+            card.scale(SLOW_CARD_SCALE, SLOW_CARD_SCALE);
+            card.setPosition(position);
+            m_sprSlowCards.push_back(card);
+        }
+        AddText(TenthsText(spent.slowest[i].milliseconds), LABEL_SIZE,
+                position + sf::Vector2f(8.f, place.cell.height * SLOW_CARD_SCALE + 6.f), INK);
+        FitWidth(m_texts.back(), SLOW_CARD_PITCH - 12.f);
+    }
+}
+
+void CProgressMode::ShowTotals(const std::vector<GameRecord>& log)
+{
+    AddText(TOTALS_TITLE, TITLE_SIZE, {40.f, 650.f}, INK);
+    const Totals totals = TotalsOf(log);
+    const std::uint32_t share = totals.answers == 0
+                                    ? 0
+                                    : static_cast<std::uint32_t>(
+                                          (std::uint64_t{totals.firstClickAnswers} * 100 + totals.answers / 2)
+                                          / totals.answers);
+    AddText(u"Игр: " + Number(totals.games) + u"     Средний счёт: " + TenthsText(totals.meanScore)
+                + u"     С первого клика: " + Number(share) + u" %",
+            TOTALS_SIZE, TOTALS_POSITION, INK);
+    FitWidth(m_texts.back(), 820.f);
+}
+
+void CProgressMode::ShowPractice(const std::vector<GameRecord>& drills)
+{
+    if (drills.empty())
+        return;
+    // Over the last drills, as the time chart is over the last games.
+    const TimeSpent spent = WhereTheTimeGoes(drills);
+    const auto mean = [](const MeanTime& time) {
+        return time.answers == 0 ? std::u16string(u"—") : TenthsText(time.milliseconds) + u" с";
+    };
+    AddText(u"Тренировок: " + Number(static_cast<std::uint32_t>(drills.size())) + u"     Ответ в среднем: "
+                + CLAUSE_LABELS[0] + u" " + mean(spent.byClause[0]) + u", " + CLAUSE_LABELS[1] + u" "
+                + mean(spent.byClause[1]),
+            PRACTICE_SIZE, PRACTICE_POSITION, INK);
+    FitWidth(m_texts.back(), PRACTICE_ROOM);
+}
+
+void CProgressMode::AddText(const std::u16string& text, unsigned size, sf::Vector2f position, sf::Color colour)
+{
+    sf::Text shown(ToSfString(text), m_font, size);
+    shown.setFillColor(colour);
+    shown.setPosition(position);
+    m_texts.push_back(shown);
+}
+
+void CProgressMode::AddLabel(const std::u16string& text, sf::Vector2f anchor, Align align)
+{
+    // A tick's label: its middle at the anchor's height, its right edge or its centre at the anchor.
+    AddText(text, TICK_SIZE, anchor, INK);
+    sf::Text& label = m_texts.back();
+    const sf::FloatRect bounds = label.getLocalBounds();
+    const float across = align == Align::Right ? bounds.left + bounds.width : bounds.left + bounds.width / 2.f;
+    label.setPosition(std::round(anchor.x - across), std::round(anchor.y - bounds.top - bounds.height / 2.f));
+}
+
+void CProgressMode::AddBox(sf::Vector2f position, sf::Vector2f size, sf::Color colour)
+{
+    sf::RectangleShape box(size);
+    box.setPosition(position);
+    box.setFillColor(colour);
+    m_shpBoxes.push_back(box);
+}
+
+int CProgressMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
+{
+    if (window == nullptr || event == nullptr || !window->isOpen())
+        return MODE_NONE;
+    if (event->type != sf::Event::MouseButtonReleased || event->mouseButton.button != sf::Mouse::Left)
+        return MODE_PROGRESS;
+    // Where the pointer is now, not where the event says it was.
+    const sf::Vector2i pointer = PointerPosition(*window);
+    if (Contains(PRACTICE_BUTTON, pointer))
+        return MODE_PRACTICE;
+    return Contains(MENU_BUTTON, pointer) ? MODE_MENU : MODE_PROGRESS;
+}
+
+void CProgressMode::DrawBackground(sf::RenderWindow* window)
+{
+    window->draw(m_sprBackground);
+}
+
+void CProgressMode::Draw(sf::RenderWindow* window)
+{
+    const sf::Vector2i pointer = PointerPosition(*window);
+    const bool overMenu = Contains(MENU_BUTTON, pointer);
+    const bool overPractice = Contains(PRACTICE_BUTTON, pointer);
+    window->draw(overMenu ? m_sprMenuHover : m_sprMenu);
+    window->draw(overPractice ? m_sprPracticeHover : m_sprPractice);
+    for (const sf::RectangleShape& box : m_shpBoxes)
+        window->draw(box);
+    DrawThickLine(*window, m_averages, AVERAGE);
+    for (const sf::Sprite& card : m_sprSlowCards)
+        window->draw(card);
+    for (const sf::Text& text : m_texts)
+        DrawSharpText(*window, text);
+    window->setMouseCursor(overMenu || overPractice ? m_cursorHand : m_cursorArrow);
+}
+
+void CProgressMode::Deactivate()
+{
+    m_picBackground.Release();
+    for (CPicture& sheet : m_picSlowCards)
+        sheet.Release();
+    m_sprSlowCards.clear();
+    m_shpBoxes.clear();
+    m_averages.clear();
+    m_texts.clear();
+}
+
+int CProgressMode::GetCode()
+{
+    return MODE_PROGRESS;
+}
