@@ -55,9 +55,9 @@ DWORD WindowStyle(sf::Uint32 style)
     return win32Style;
 }
 
-// The monitor's scale: its dots per inch over 96. The program is per-monitor DPI aware, so Windows
-// reports each monitor's own and stretches nothing.
-float MonitorScale(HMONITOR monitor)
+// The monitor's dots per inch. The program is per-monitor DPI aware, so Windows reports each monitor's own and
+// stretches nothing.
+UINT MonitorDpi(HMONITOR monitor)
 {
     using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
     static const auto getDpiForMonitor = [] {
@@ -67,18 +67,51 @@ float MonitorScale(HMONITOR monitor)
                                        reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))
                                  : nullptr;
     }();
-    UINT dpiX = 96;
-    UINT dpiY = 96;
+    UINT dpiX = BASE_DPI;
+    UINT dpiY = BASE_DPI;
     const int effectiveDpi = 0;
     if (getDpiForMonitor == nullptr || FAILED(getDpiForMonitor(monitor, effectiveDpi, &dpiX, &dpiY)) || dpiX == 0)
-        return 1.f;
-    return static_cast<float>(dpiX) / 96.f;
+        return BASE_DPI;
+    return dpiX;
+}
+
+// The frame of a window of this style on a monitor of this DPI, by the call for a DPI where the system has it
+// (Windows 10 1607 and later) and by the system DPI's where it does not.
+FrameSize SystemFrameAt(DWORD style, UINT dpi)
+{
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    return FrameAt(style, dpi, adjustForDpi, &AdjustWindowRectEx);
+}
+
+// The screen's own size, kept with each window for when its monitor's scale changes.
+const wchar_t OWN_WIDTH[] = L"Kutermik.OwnWidth";
+const wchar_t OWN_HEIGHT[] = L"Kutermik.OwnHeight";
+
+void KeepOwnSize(HWND hwnd, int width, int height)
+{
+    SetPropW(hwnd, OWN_WIDTH, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(width)));
+    SetPropW(hwnd, OWN_HEIGHT, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(height)));
+}
+
+WindowSize SizeOnMonitor(HWND hwnd, HMONITOR monitor, UINT dpi)
+{
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
+    return WindowSizeOnMonitor(static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(hwnd, OWN_WIDTH))),
+                               static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(hwnd, OWN_HEIGHT))), dpi,
+                               ToScreenRect(info.rcWork), SystemFrameAt(style, dpi));
 }
 
 // SFML runs a window's messages through a procedure of its own once it is handed the window; the program's
 // stands in front of it for the one message SFML leaves alone: the window moved to a monitor of another scale
-// (or the monitor's scale changed). The window takes the size and place the system suggests; SFML then sees
-// a resize and keeps the view, so the screen draws and reads the pointer in its own coordinates as before.
+// (or the monitor's scale changed). The window keeps the top-left corner the system suggests and takes the
+// size its screen has there: the client area the screen at the new scale, to the pixel, and the frame that
+// monitor draws. The system's own suggestion scales the whole window, frame and all, by the ratio of the two
+// scales, which leaves the client area a few pixels off and the view stretched unevenly. SFML then sees a
+// resize and keeps the view, so the screen draws and reads the pointer in its own coordinates as before.
 const wchar_t SFML_PROCEDURE[] = L"Kutermik.SfmlProcedure";
 
 LRESULT CALLBACK FollowMonitorScale(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -87,12 +120,18 @@ LRESULT CALLBACK FollowMonitorScale(HWND hwnd, UINT message, WPARAM wParam, LPAR
     if (message == WM_DPICHANGED)
     {
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const WindowSize size =
+            SizeOnMonitor(hwnd, MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST), LOWORD(wParam));
+        SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, size.width, size.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
     if (message == WM_NCDESTROY)
+    {
         RemovePropW(hwnd, SFML_PROCEDURE);
+        RemovePropW(hwnd, OWN_WIDTH);
+        RemovePropW(hwnd, OWN_HEIGHT);
+    }
     return sfml != nullptr ? CallWindowProcW(sfml, hwnd, message, wParam, lParam)
                            : DefWindowProcW(hwnd, message, wParam, lParam);
 }
@@ -141,22 +180,15 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     const ScreenRect area = ToScreenRect(monitor.rcWork);
     const ScreenRect reference = replacing ? ToScreenRect(left) : area;
 
-    // The frame round a client area of no size: its widths on each side.
     const DWORD win32Style = WindowStyle(style);
-    RECT frame = {0, 0, 0, 0};
-    AdjustWindowRect(&frame, win32Style, FALSE);
-    const int frameWidth = frame.right - frame.left;
-    const int frameHeight = frame.bottom - frame.top;
     const int ownWidth = static_cast<int>(size.width);
     const int ownHeight = static_cast<int>(size.height);
-    const float scale = FittingScale(ownWidth, ownHeight, MonitorScale(nearest), area.width - frameWidth,
-                                     area.height - frameHeight);
-    const int width = ScaledLength(ownWidth, scale) + frameWidth;
-    const int height = ScaledLength(ownHeight, scale) + frameHeight;
-    const ScreenPoint at = CentredOrigin(width, height, reference, area);
+    const UINT dpi = MonitorDpi(nearest);
+    const WindowSize framed = WindowSizeOnMonitor(ownWidth, ownHeight, dpi, area, SystemFrameAt(win32Style, dpi));
+    const ScreenPoint at = CentredOrigin(framed.width, framed.height, reference, area);
 
     const std::wstring text = title.toWideString();
-    HWND made = CreateWindowExW(0, WINDOW_CLASS, text.c_str(), win32Style, at.x, at.y, width, height, nullptr,
+    HWND made = CreateWindowExW(0, WINDOW_CLASS, text.c_str(), win32Style, at.x, at.y, framed.width, framed.height, nullptr,
                                 nullptr, module, nullptr);
     if (made == nullptr)
     {
@@ -164,10 +196,11 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
         return;
     }
     SetIcons(made);
+    KeepOwnSize(made, ownWidth, ownHeight);
 
     window.create(made);
     FollowTheMonitorsScale(made);
-    if (scale != 1.f)
+    if (framed.scale != 1.f)
         window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(ownWidth),
                                               static_cast<float>(ownHeight))));
     if (current != nullptr)

@@ -1,6 +1,7 @@
 #include "game/MainGameMode.hpp"
 #include "training/ProgressMode.hpp"
 #include "menu/MenuGameMode.hpp"
+#include "platform/Placement.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "records/RecordsMode.hpp"
 #include "support/ScriptedBoxes.hpp"
@@ -167,37 +168,63 @@ TEST_F(WindowPlacementTest, EveryWindowIsShownWhereItStaysFromItsFirstFrame)
 
 namespace
 {
-// A window moved to a monitor of another scale, or whose monitor's scale changed, takes the place and size the
-// system suggests, and its screen goes on drawing and reading the pointer in its own coordinates.
-TEST(MonitorScaleChangeTest, TheWindowTakesTheSuggestedRectangleAndKeepsTheScreensCoordinates)
+// The frame the system draws round a window of this style at this DPI.
+RECT FrameAtDpi(HWND hwnd, UINT dpi)
 {
+    using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    const auto adjustForDpi = reinterpret_cast<AdjustForDpi>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT frame = {0, 0, 0, 0};
+    if (adjustForDpi != nullptr)
+        adjustForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE, 0, dpi);
+    return frame;
+}
+
+// A window moved to a monitor of another scale, or whose monitor's scale changed, keeps the corner the system
+// suggests and takes the size of its screen at the new scale inside the frame of the new DPI. The system's
+// suggestion is the whole window scaled by the ratio of the scales, frame and all: frames do not grow in
+// proportion to the DPI, so that would leave the client area off by the difference. Through every change the
+// screen goes on drawing and reading the pointer in its own coordinates.
+TEST(MonitorScaleChangeTest, TheWindowKeepsTheSuggestedCornerAndTakesItsScreensSizeInTheNewDpisFrame)
+{
+    ASSERT_NE(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi"), nullptr);
     sf::RenderWindow window;
     OpenProgramWindow(window, sf::VideoMode(400, 300, 32), "scale", sf::Style::Titlebar);
     ASSERT_TRUE(window.isOpen());
     const HWND hwnd = window.getSystemHandle();
-    RECT frame = {};
-    RECT client = {};
-    ASSERT_TRUE(GetWindowRect(hwnd, &frame));
-    ASSERT_TRUE(GetClientRect(hwnd, &client));
-    ASSERT_EQ(client.right, 400);
+    ASSERT_EQ(window.getSize(), sf::Vector2u(400, 300)) << "the window tests run on a monitor at 100 %";
 
-    // From 96 to 192 dots per inch: the client area twice as large, a little further down and right.
-    const int frameWidth = (frame.right - frame.left) - client.right;
-    const int frameHeight = (frame.bottom - frame.top) - client.bottom;
-    RECT suggested = {frame.left + 10, frame.top + 20, frame.left + 10 + 800 + frameWidth,
-                      frame.top + 20 + 600 + frameHeight};
-    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
-    sf::Event event;
-    while (window.pollEvent(event))
+    UINT dpi = 96;
+    for (const UINT newDpi : {192u, 120u, 96u})
     {
+        SCOPED_TRACE(newDpi);
+        RECT was = {};
+        ASSERT_TRUE(GetWindowRect(hwnd, &was));
+        const auto scaled = [&](LONG length) { return MulDiv(length, static_cast<int>(newDpi), static_cast<int>(dpi)); };
+        RECT suggested = {was.left + 10, was.top + 20, was.left + 10 + scaled(was.right - was.left),
+                          was.top + 20 + scaled(was.bottom - was.top)};
+        SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(newDpi, newDpi), reinterpret_cast<LPARAM>(&suggested));
+        sf::Event event;
+        while (window.pollEvent(event))
+        {
+        }
+        dpi = newDpi;
+
+        const RECT frame = FrameAtDpi(hwnd, newDpi);
+        RECT now = {};
+        ASSERT_TRUE(GetWindowRect(hwnd, &now));
+        const int width = ScaledLength(400, newDpi / 96.f) + (frame.right - frame.left);
+        const int height = ScaledLength(300, newDpi / 96.f) + (frame.bottom - frame.top);
+        EXPECT_EQ(Describe(now), Describe(RECT{suggested.left, suggested.top, suggested.left + width,
+                                               suggested.top + height}));
+        EXPECT_EQ(window.getView().getSize(), sf::Vector2f(400.f, 300.f));
     }
 
-    RECT now = {};
-    ASSERT_TRUE(GetWindowRect(hwnd, &now));
-    EXPECT_EQ(Describe(now), Describe(suggested));
-    EXPECT_EQ(window.getSize(), sf::Vector2u(800, 600));
-    for (const auto& [pixel, coords] : {std::pair{sf::Vector2i(800, 600), sf::Vector2f(400.f, 300.f)},
-                                         std::pair{sf::Vector2i(200, 100), sf::Vector2f(100.f, 50.f)}})
+    // Back at the monitor's own DPI, the one whose frame the system draws here: the client area is the screen
+    // to the pixel, and a pixel maps to the same point of the screen it did.
+    EXPECT_EQ(window.getSize(), sf::Vector2u(400, 300));
+    for (const auto& [pixel, coords] : {std::pair{sf::Vector2i(400, 300), sf::Vector2f(400.f, 300.f)},
+                                         std::pair{sf::Vector2i(100, 50), sf::Vector2f(100.f, 50.f)}})
     {
         EXPECT_NEAR(window.mapPixelToCoords(pixel).x, coords.x, 0.01f);
         EXPECT_NEAR(window.mapPixelToCoords(pixel).y, coords.y, 0.01f);
