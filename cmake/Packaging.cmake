@@ -65,10 +65,11 @@ ten best results are kept in a records table in the player's data folder.
 The interface is in Russian.")
 else()
     # The installed copy: the executable, the marker that makes it keep its records in the player's data
-    # folder, the README the zip carries too, and the font's licence.
+    # folder, and the README, the notices of what is built into the program and the font's licence the zip
+    # carries too.
     install(TARGETS kutermik RUNTIME DESTINATION .)
-    install(FILES ${KUTERMIK_PACKAGING_DIR}/windows/kutermik.installed ${KUTERMIK_PACKAGING_DIR}/windows/README.txt
-                  ${PROJECT_SOURCE_DIR}/assets/fonts/OFL.txt
+    install(FILES ${KUTERMIK_PACKAGING_DIR}/windows/kutermik.installed ${KUTERMIK_ZIP_README} ${KUTERMIK_LICENCES}
+                  ${KUTERMIK_ZIP_LICENCE}
             DESTINATION .)
 
     # The .exe is linked stripped already; the installer carries it byte for byte as the zip does.
@@ -85,8 +86,10 @@ else()
     set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/icon/kutermik.ico)
     set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icon/kutermik.ico)
     set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
-    # No licence page: nothing here binds the player, so there is nothing to accept. The one licence, the
-    # font's, is installed beside the program as OFL.txt and named in README.txt.
+    # No licence page: nothing here binds the player, so there is nothing to accept. The notices that the
+    # licences of the parts built into the program ask for (FreeType's credit, SFML's, libjpeg-turbo's, the
+    # MinGW-w64 and GCC runtimes', the font's) are installed beside it as LICENSES.txt, with the font's licence
+    # as OFL.txt too, and named in README.txt.
     set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
     # The last page offers to start the game and to put a shortcut on the desktop (installer.nsh); a silent
     # install does neither.

@@ -22,8 +22,9 @@ step() { echo "== $*"; }
 source "$root/scripts/packages.sh"
 
 install_packages() {
-    # The installer is made with NSIS; libjpeg-turbo's SIMD code is assembled with NASM.
-    install_missing_packages cmake make dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools googletest nasm \
+    # The installer is made with NSIS; libjpeg-turbo's SIMD code is assembled with NASM; the checks of the
+    # licences and the README are Python.
+    install_missing_packages cmake make dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools googletest nasm python3 \
         wine wine64 fonts-wine xvfb xauth xdotool x11-utils libgl1-mesa-dri libglx-mesa0 nsis
 }
 

@@ -40,10 +40,14 @@ mkdir -p "$work"
 
 echo "== A silent install"
 timeout 120 wine "$installer" /S || fail "the installer ended with $?"
-for file in kutermik.exe kutermik.installed README.txt OFL.txt Uninstall.exe; do
+for file in kutermik.exe kutermik.installed README.txt LICENSES.txt OFL.txt Uninstall.exe; do
     [ -f "$program_folder/$file" ] || fail "no $file in $program_folder"
 done
 cmp -s "$program_folder/kutermik.exe" "$game_exe" || fail "the installed program is not the one built"
+# The README and the notices are the ones the zip carries (tests WindowsReadme and WindowsLicences).
+for file in README.txt LICENSES.txt; do
+    cmp -s "$program_folder/$file" "$(dirname "$game_exe")/packaging/$file" || fail "the installed $file is not the one built"
+done
 [ -n "$(shortcuts)" ] || fail "no Start-menu shortcut"
 # A silent install makes no desktop shortcut: that is offered on the last page only.
 [ -z "$(find "$drive_c" -path '*/Desktop/Кутерьмик.lnk' 2> /dev/null)" ] || fail "a silent install made a desktop shortcut"

@@ -23,6 +23,14 @@ for binary in "$program" "$work"/root/usr/lib/*/kutermik/kutermik-gtk.so; do
     readelf -d "$binary" | grep -q 'FLAGS.*BIND_NOW' || fail "$binary is not linked with -z now"
 done
 
+step "the copyright file carries the licence of the font built into the program, whole"
+# Its words, as the copyright file holds them: indented, with an empty line as " .".
+words() {
+    tr -d '\r' < "$1" | sed 's/^ \.$//' | tr -s '[:space:]' ' '
+}
+[[ "$(words "$work/root/usr/share/doc/kutermik/copyright")" == *"$(words "$repo/assets/fonts/OFL.txt")"* ]] ||
+    fail "the package's copyright file does not carry the font's licence (assets/fonts/OFL.txt) whole"
+
 # The games in the training log: its lines less the header.
 logged_games() {
     [ -f "$log" ] || { echo 0; return; }
