@@ -91,10 +91,11 @@ else()
     # MinGW-w64 and GCC runtimes', the font's) are installed beside it as LICENSES.txt, with the font's licence
     # as OFL.txt too, and named in README.txt.
     set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
-    # The last page offers to start the game and to put a shortcut on the desktop (installer.nsh); a silent
-    # install does neither.
-    set(CPACK_NSIS_MUI_FINISHPAGE_RUN kutermik.exe)
-    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro KutermikRegisterSize")
+    # The installer is drawn at the system's DPI rather than stretched as a bitmap (at 200 %, blurred).
+    set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+    # The last page offers to start the game, as the player rather than with the installer's elevated token, and
+    # to put a shortcut on the desktop (installer.nsh); a silent install does neither.
+    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro KutermikRegister")
     set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro KutermikRemoveDesktopShortcut")
     # SHA256SUMS beside the zip and the installer, covering both, written once the installer is packed.
     set(CPACK_KUTERMIK_ZIP ${KUTERMIK_ZIP})
@@ -110,21 +111,27 @@ else()
     string(REPLACE ";Languages\n" ";Languages\n  !insertmacro MUI_LANGUAGE \"Russian\"\n" template "${template}")
     string(REPLACE "; CPack install script" "Target amd64-unicode\n; CPack install script" template "${template}")
     string(REPLACE "Uninstall.lnk" "Удалить Кутерьмик.lnk" template "${template}")
-    string(REPLACE "\"Install Options\" \"Choose options for installing "
-                   "\"Параметры установки\" \"Выберите параметры установки " template "${template}")
+    string(REPLACE "\"Install Options\" \"Choose options for installing @CPACK_NSIS_PACKAGE_NAME@\""
+                   "\"Параметры установки\" \"Выберите параметры установки Кутерьмика\"" template "${template}")
     string(REPLACE "\"Uninstall failed.\"" "\"Удалить прежнюю версию не удалось.\"" template "${template}")
-    string(CONCAT finish_page "  !define MUI_FINISHPAGE_SHOWREADME \"\"\n"
+    string(CONCAT finish_page "  !define MUI_FINISHPAGE_RUN \"\"\n"
+                  "  !define MUI_FINISHPAGE_RUN_FUNCTION KutermikStartAsThePlayer\n"
+                  "  !define MUI_FINISHPAGE_SHOWREADME \"\"\n"
                   "  !define MUI_FINISHPAGE_SHOWREADME_TEXT \"Создать ярлык на рабочем столе\"\n"
                   "  !define MUI_FINISHPAGE_SHOWREADME_FUNCTION KutermikDesktopShortcut\n"
                   "  !insertmacro MUI_PAGE_FINISH\n")
     string(REPLACE "  !insertmacro MUI_PAGE_FINISH\n" "${finish_page}" template "${template}")
+    # The Russian texts that decline the program's name go before the pages and the language file.
+    string(REPLACE ";Pages\n" ";Pages\n  !include \"${KUTERMIK_PACKAGING_DIR}/windows/installer-texts.nsh\"\n"
+                   template "${template}")
     string(REPLACE "  !insertmacro MUI_LANGUAGE \"Russian\"\n"
                    "  !insertmacro MUI_LANGUAGE \"Russian\"\n  !include \"${KUTERMIK_PACKAGING_BUILD}/nsis/installer.nsh\"\n"
                    template "${template}")
     # NoModify and NoRepair are numbers (installer.nsh), not the strings CPack writes.
     string(REGEX REPLACE "  Push \"No(Modify|Repair)\"\n  Push \"1\"\n  Call ConditionalAddToRegistry\n" "" template
            "${template}")
-    foreach(expected "MUI_FINISHPAGE_SHOWREADME_FUNCTION" "installer.nsh")
+    foreach(expected "MUI_FINISHPAGE_RUN_FUNCTION" "installer-texts.nsh" "installer.nsh"
+                     "параметры установки Кутерьмика")
         string(FIND "${template}" "${expected}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "CPack's NSIS template has changed: ${expected} could not be put in")

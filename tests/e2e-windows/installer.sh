@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, as a player uses it: a silent install (/S) puts the program into
 # Program Files with a Start-menu shortcut and an uninstaller and registers it among the installed programs
-# (the installer itself carries its version); the installed program, started from its
-# folder, plays a whole game and stores the record in %LOCALAPPDATA%\Kutermik, not beside itself; the
-# silent uninstaller removes the program and the shortcut and leaves the player's records.
+# with its folder and its quiet removal (the installer itself carries its version and declares itself DPI
+# aware); the installed program, started from its folder, plays a whole game and stores the record in
+# %LOCALAPPDATA%\Kutermik, not beside itself; the quiet uninstall the entry names removes the program, the
+# shortcut and the registry keys, the maker's too, and leaves the player's records. installer-pages.sh goes
+# through the pages.
 # Usage: installer.sh <installer .exe> <the game .exe it must hold> <scratch folder>
 set -euo pipefail
 installer=$1
@@ -19,9 +21,7 @@ EXIT_POINT=(678 486)
 TOKEN_POINTS=(260 440 130 280 90 440 420 440 340 280)
 CARDS_PER_GAME=25
 
-drive_c=${WINEPREFIX:-$HOME/.wine}/drive_c
-program_folder=$drive_c/Program\ Files/Kutermik
-data_folder=$(find "$drive_c/users" -mindepth 3 -maxdepth 3 -path '*/AppData/Local' -not -path '*/Public/*' | head -n 1)/Kutermik
+data_folder=$(players_data_folder)
 
 # The records text of a records file: each 4-byte group is XORed with the mask, then read as UTF-16.
 records_text() {
@@ -35,7 +35,8 @@ shortcuts() {
 }
 
 [ "$installer" -nt "$game_exe" ] || fail "the installer is older than the game; build it with scripts/build-windows.sh"
-rm -rf "$work" "$program_folder" "$data_folder"
+rm -rf "$work" "$data_folder"
+remove_installation
 mkdir -p "$work"
 
 echo "== A silent install"
@@ -52,17 +53,21 @@ done
 # A silent install makes no desktop shortcut: that is offered on the last page only.
 [ -z "$(find "$drive_c" -path '*/Desktop/Кутерьмик.lnk' 2> /dev/null)" ] || fail "a silent install made a desktop shortcut"
 
-echo "== The entry in the installed programs: its size and no change or repair, as numbers"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kutermik'
-registered() {
-    timeout 60 wine reg query "$uninstall_key" /v "$1" 2> /dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { print $2, $3 }'
-}
+echo "== The entry in the installed programs: its size and no change or repair, as numbers; its folder and its quiet removal"
 for value in NoModify NoRepair; do
     [ "$(registered $value)" = "REG_DWORD 0x1" ] || fail "$value is '$(registered $value)', not the number 1"
 done
 read -r kind size <<< "$(registered EstimatedSize)"
 # The program alone is over a megabyte.
 [ "$kind" = REG_DWORD ] && [ $((size)) -ge 1024 ] || fail "EstimatedSize is '$kind $size', not a size in kilobytes"
+[ "$(registered InstallLocation)" = 'REG_SZ C:\Program Files\Kutermik' ] ||
+    fail "InstallLocation is '$(registered InstallLocation)', not the program's folder"
+quiet_uninstall=$(registered QuietUninstallString)
+[ "$quiet_uninstall" = 'REG_SZ "C:\Program Files\Kutermik\Uninstall.exe" /S' ] ||
+    fail "QuietUninstallString is '$quiet_uninstall', not the uninstaller with /S"
+
+echo "== The installer's manifest: drawn at the system's DPI, not stretched as a bitmap"
+strings "$installer" | grep '<dpiAware[^>]*>true</dpiAware>' > /dev/null || fail "the installer's manifest declares no DPI awareness"
 
 echo "== The installer's version resource"
 # The version strings are UTF-16 in the installer's resources; each name is followed by its value.
@@ -117,15 +122,14 @@ found=$(find "$drive_c" -name 'KTdatabase.ktb*')
 [ "$found" = "$data_folder/KTdatabase.ktb" ] || fail "records files found: $found"
 records_text "$data_folder/KTdatabase.ktb" | grep -q '^KTRCTester|[0-9]*|' || fail "the stored table is not Tester's record"
 
-echo "== A silent uninstall removes the program and keeps the records"
-timeout 60 wine 'C:\Program Files\Kutermik\Uninstall.exe' /S || fail "the uninstaller ended with $?"
-# The uninstaller runs on from a copy of itself in the temporary folder, so the removal is waited for.
-deadline=$((SECONDS + 30))
-while [ -e "$program_folder" ] && [ $SECONDS -lt $deadline ]; do
-    sleep 0.5
-done
-[ ! -e "$program_folder" ] || fail "the program folder is still there: $(ls "$program_folder")"
+echo "== The quiet uninstall the entry names removes the program and its keys and keeps the records"
+# The command line as Windows would run it: the quoted program, then its arguments.
+quiet_program=${quiet_uninstall#REG_SZ \"}
+timeout 60 wine "${quiet_program%%\"*}" ${quiet_uninstall##*\" } || fail "the uninstaller ended with $?"
+wait_until_uninstalled
 [ -z "$(shortcuts)" ] || fail "the Start-menu shortcut is still there: $(shortcuts)"
 [ -f "$data_folder/KTdatabase.ktb" ] || fail "the uninstaller removed the player's records"
+! registry_has "$UNINSTALL_KEY" || fail "the entry among the installed programs is still there"
+! registry_has "$MAKER_KEY" || fail "the uninstaller left the key $MAKER_KEY behind"
 rm -rf "$data_folder"
 echo "== The installer check passed"

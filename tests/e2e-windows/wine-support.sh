@@ -113,3 +113,42 @@ stop_programs() {
     done
 }
 trap stop_programs EXIT
+
+# What the installer makes: the program's folder, the folder an installed copy keeps the player's files in,
+# and the program's entry among the installed programs, under the key of the program's maker.
+drive_c=${WINEPREFIX:-$HOME/.wine}/drive_c
+program_folder=$drive_c/Program\ Files/Kutermik
+UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kutermik'
+MAKER_KEY='HKLM\Software\Команда Кутерьмика'
+
+players_data_folder() {
+    echo "$(find "$drive_c/users" -mindepth 3 -maxdepth 3 -path '*/AppData/Local' -not -path '*/Public/*' | head -n 1)/Kutermik"
+}
+
+# A value of the program's entry among the installed programs: its type and data, or nothing.
+registered() {
+    timeout 60 wine reg query "$UNINSTALL_KEY" /v "$1" 2> /dev/null | tr -d '\r' |
+        awk -v name="$1" '$1 == name { $1 = ""; sub(/^ +/, ""); print }'
+}
+
+registry_has() {
+    timeout 60 wine reg query "$1" > /dev/null 2>&1
+}
+
+# What an earlier run left installed, after a failure, goes before a check installs afresh.
+remove_installation() {
+    rm -rf "$program_folder"
+    find "$drive_c" -name '*Кутерьмик.lnk' -delete
+    timeout 60 wine reg delete "$UNINSTALL_KEY" /f > /dev/null 2>&1 || true
+    timeout 60 wine reg delete "$MAKER_KEY" /f > /dev/null 2>&1 || true
+}
+
+# Waits for the uninstaller to have removed the program's folder: it runs on from a copy of itself in the
+# temporary folder.
+wait_until_uninstalled() {
+    local deadline=$((SECONDS + 30))
+    while [ -e "$program_folder" ] && [ $SECONDS -lt $deadline ]; do
+        sleep 0.5
+    done
+    [ ! -e "$program_folder" ] || fail "the program folder is still there: $(ls "$program_folder")"
+}
