@@ -188,8 +188,8 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     const ScreenPoint at = CentredOrigin(framed.width, framed.height, reference, area);
 
     const std::wstring text = title.toWideString();
-    HWND made = CreateWindowExW(0, WINDOW_CLASS, text.c_str(), win32Style, at.x, at.y, framed.width, framed.height, nullptr,
-                                nullptr, module, nullptr);
+    HWND made = CreateWindowExW(0, WINDOW_CLASS, text.c_str(), win32Style, at.x, at.y, framed.width, framed.height,
+                                nullptr, nullptr, module, nullptr);
     if (made == nullptr)
     {
         window.create(size, title, style);

@@ -16,8 +16,8 @@ mkdir -p "$work/game"
 
 echo "== The game from its zip"
 (cd "$work/game" && cmake -E tar xf "$zip")
-[ "$(ls "$work/game" | sort | tr '\n' ' ')" = "OFL.txt README.txt kutermik.exe " ] ||
-    fail "the zip should hold kutermik.exe, README.txt and OFL.txt: $(ls "$work/game")"
+[ "$(ls "$work/game" | sort | tr '\n' ' ')" = "LICENSES.txt OFL.txt README.txt kutermik.exe " ] ||
+    fail "the zip should hold kutermik.exe, README.txt, LICENSES.txt and OFL.txt: $(ls "$work/game")"
 x86_64-w64-mingw32-objdump -h "$work/game/kutermik.exe" | grep -q '\.debug' && fail "the .exe carries debugging sections"
 start_program game "$work/game/kutermik.exe"
 

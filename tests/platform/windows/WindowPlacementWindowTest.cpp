@@ -200,7 +200,9 @@ TEST(MonitorScaleChangeTest, TheWindowKeepsTheSuggestedCornerAndTakesItsScreensS
         SCOPED_TRACE(newDpi);
         RECT was = {};
         ASSERT_TRUE(GetWindowRect(hwnd, &was));
-        const auto scaled = [&](LONG length) { return MulDiv(length, static_cast<int>(newDpi), static_cast<int>(dpi)); };
+        const auto scaled = [&](LONG length) {
+            return MulDiv(length, static_cast<int>(newDpi), static_cast<int>(dpi));
+        };
         RECT suggested = {was.left + 10, was.top + 20, was.left + 10 + scaled(was.right - was.left),
                           was.top + 20 + scaled(was.bottom - was.top)};
         SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(newDpi, newDpi), reinterpret_cast<LPARAM>(&suggested));
