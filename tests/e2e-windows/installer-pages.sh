@@ -16,11 +16,6 @@ work=$3
 
 source "$(dirname "$0")/wine-support.sh"
 
-SETTINGS_POINT=(678 580)
-AID_COLOURS_POINT=(425 505)
-SETTINGS_TO_MENU_POINT=(159 76)
-EXIT_POINT=(678 486)
-
 data_folder=$(players_data_folder)
 
 # The texts the window whose title begins with these words shows now, one to a line.
@@ -108,6 +103,9 @@ read -r starter starter_image <<< "$(game_starters "$work/processes.log")"
     fail "the game was started by process $starter (${starter_image:-the installer itself}), not by explorer.exe"
 
 echo "== The game so started is the installed copy: the player's settings go to %LOCALAPPDATA%\\Kutermik"
+SETTINGS_POINT=(678 580)
+AID_COLOURS_POINT=(425 505)
+SETTINGS_TO_MENU_POINT=(159 76)
 click "$menu" "${SETTINGS_POINT[@]}"
 settings=$(wait_for_window "Кутерьмик! - Настройки")
 click "$settings" "${AID_COLOURS_POINT[@]}"
@@ -115,7 +113,7 @@ sleep 0.5
 grep -qx "colours=aid" "$data_folder/KTsettings.txt" 2> /dev/null || fail "no colour set chosen in $data_folder/KTsettings.txt"
 click "$settings" "${SETTINGS_TO_MENU_POINT[@]}"
 menu=$(wait_for_window "Кутерьмик!")
-click "$menu" "${EXIT_POINT[@]}"
+click "$menu" "${MENU_EXIT_POINT[@]}"
 wait_until_gone "Кутерьмик!"
 found=$(find "$drive_c" -name 'KTsettings.txt')
 [ "$found" = "$data_folder/KTsettings.txt" ] || fail "settings files found: $found"

@@ -16,7 +16,6 @@ source "$(dirname "$0")/wine-support.sh"
 
 PLAY_POINT=(680 125)
 RECORDS_TO_MENU_POINT=(239 838)
-EXIT_POINT=(678 486)
 # The five tokens of the game window; a wrong one only costs points, so trying them in turn answers every card.
 TOKEN_POINTS=(260 440 130 280 90 440 420 440 340 280)
 CARDS_PER_GAME=25
@@ -112,7 +111,7 @@ records=$(wait_for_window "Кутерьмик! - Pекорды")
 [ -z "$(window_titled "Ошибка 213")" ] || fail "the record was not stored"
 click "$records" "${RECORDS_TO_MENU_POINT[@]}"
 menu=$(wait_for_window "Кутерьмик!")
-click "$menu" "${EXIT_POINT[@]}"
+click "$menu" "${MENU_EXIT_POINT[@]}"
 code=$(exit_code_of "$work/game.exit" "the game")
 [ "$code" = 0 ] || fail "the game ended with exit code $code, not 0"
 

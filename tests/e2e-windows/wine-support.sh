@@ -7,6 +7,8 @@ RUN_SECONDS=120    # the longest a program under test may run in all
 
 export LANG=C.UTF-8 # window titles are UTF-8
 
+MENU_EXIT_POINT=(678 486) # the menu's ВЫХОД button
+
 fail() {
     echo "FAIL: $*" >&2
     echo "Windows on the display:" >&2
