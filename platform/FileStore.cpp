@@ -41,9 +41,12 @@ bool ReplaceFileWhole(const std::filesystem::path& target, const FileContent& co
 bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
                       CFileReplacer& replacer, FileVisibility visibility)
 {
-    return ReplaceFileWhole(
-        target, [&bytes](const FileWrite& write) { return write(bytes.data(), bytes.size()); }, replacer,
-        visibility);
+    return ReplaceFileWhole(target, ContentOf(bytes), replacer, visibility);
+}
+
+FileContent ContentOf(const std::vector<std::uint8_t>& bytes)
+{
+    return [&bytes](const FileWrite& write) { return write(bytes.data(), bytes.size()); };
 }
 
 namespace

@@ -34,6 +34,9 @@ using FileWrite = std::function<bool(const std::uint8_t* data, std::size_t size)
 // at once; false when a write failed or the content could not be made.
 using FileContent = std::function<bool(const FileWrite& write)>;
 
+// The content of bytes held whole, which must outlive it.
+FileContent ContentOf(const std::vector<std::uint8_t>& bytes);
+
 // Whether a file the program writes shows in the system's file lists. Windows gives a hidden file the hidden
 // attribute; Linux has no such attribute, and its files are all written alike.
 enum class FileVisibility

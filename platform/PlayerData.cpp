@@ -24,8 +24,7 @@ ReadOutcome CPlayerData::ReadInPieces(const std::string& name, std::size_t maxSi
 
 bool CPlayerData::Replace(const std::string& name, const std::vector<std::uint8_t>& bytes, FileVisibility visibility)
 {
-    return Replace(
-        name, [&bytes](const FileWrite& write) { return write(bytes.data(), bytes.size()); }, visibility);
+    return Replace(name, ContentOf(bytes), visibility);
 }
 
 bool CPlayerData::Replace(const std::string& name, const FileContent& content, FileVisibility visibility)
