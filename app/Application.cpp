@@ -13,6 +13,7 @@
 #include "platform/NameDialog.hpp"
 #include "platform/PlayerData.hpp"
 #include "platform/PlayerFolders.hpp"
+#include "platform/ProcessMemory.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "records/RecordsMode.hpp"
 #include "ui/Services.hpp"
@@ -34,6 +35,7 @@ int RunApplication()
 
 int RunApplication(CEventSource& events, CClock& clock)
 {
+    HandLargeBlocksBackWhenFreed();
     // The X11 window re-applies its last cursor when it is destroyed, so the cursor it is left with
     // must outlive it; the screens' own cursors go with the screens, before the window.
     sf::Cursor finalCursor;
