@@ -201,6 +201,11 @@ TEST_F(RecordsTableTest, AFileThatCannotBeReadOrFailsItsCheckIsKeptWholeBeforeTh
         std::function<std::string()> spoil; // writes the file and answers its bytes
         RecordsTable expected;
     };
+    // Read and closed at once: a file still open cannot be removed on Windows.
+    const auto TextOf = [](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
     const auto put = [&](const std::string& bytes) {
         std::ofstream(m_file.RecordsPath(), std::ios::binary) << bytes;
         return bytes;
@@ -231,10 +236,8 @@ TEST_F(RecordsTableTest, AFileThatCannotBeReadOrFailsItsCheckIsKeptWholeBeforeTh
         std::ofstream(m_file.Folder() / "KTdatabase-old-1.ktb", std::ios::binary) << "an earlier one";
         ASSERT_TRUE(AddRecord(m_file.Data(), u"Я", 1));
         EXPECT_EQ(Loaded(), c.expected);
-        std::ifstream aside(m_file.Folder() / "KTdatabase-old-2.ktb", std::ios::binary);
-        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(aside), {}) == before);
-        std::ifstream earlier(m_file.Folder() / "KTdatabase-old-1.ktb", std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier one");
+        EXPECT_TRUE(TextOf(m_file.Folder() / "KTdatabase-old-2.ktb") == before);
+        EXPECT_EQ(TextOf(m_file.Folder() / "KTdatabase-old-1.ktb"), "an earlier one");
         std::filesystem::remove(m_file.Folder() / "KTdatabase-old-2.ktb");
     }
     // A sound file is rewritten with nothing set aside.

@@ -772,9 +772,11 @@ TEST_F(TrainingLogFile, ASetAsideNameIsNeverTakenFromAnythingAndNoCountOfThemSto
         unsigned expected;          // the number the log is set aside under
     };
     const Case cases[] = {
-        {"a link leading nowhere", [&] { fs::create_symlink(folder.Folder() / "nowhere", folder.Folder() / SetAsideLogName(1)); }, 2},
         {"a folder", [&] { fs::create_directory(folder.Folder() / SetAsideLogName(1)); }, 2},
+#ifndef _WIN32
+        {"a link leading nowhere", [&] { fs::create_symlink(folder.Folder() / "nowhere", folder.Folder() / SetAsideLogName(1)); }, 2},
         {"a link to the log itself", [&] { fs::create_symlink(folder.LogPath(), folder.Folder() / SetAsideLogName(1)); }, 2},
+#endif
         {"a thousand set-aside logs",
          [&] {
              for (unsigned n = 1; n <= 1000; ++n)
