@@ -499,7 +499,7 @@ TEST_F(TrainingLogFile, AppendingAddsOneLineAndLeavesTheRecordsFileAlone)
     EXPECT_EQ(folder.RecordsBytes(), recordsBefore);
 }
 
-TEST_F(TrainingLogFile, ALogWithLinesItCannotReadIsSetAsideWholeBeforeTheNewOneIsWritten)
+TEST_F(TrainingLogFile, ALogWithLinesItCannotReadOrTooLargeIsSetAsideWholeAndANewOneBegins)
 {
     const GameRecord first = DealtGame(1, 90000);
     const GameRecord second = DealtGame(2, 91000);
@@ -518,6 +518,8 @@ TEST_F(TrainingLogFile, ALogWithLinesItCannotReadIsSetAsideWholeBeforeTheNewOneI
     const Case cases[] = {
         {"a log a spreadsheet saved back with its own dates", redated, {}},
         {"a header of a later version", "kutermik-training-log;4\n" + FormatGameLine(first) + "\n", {first}},
+        {"a later version's lines", "kutermik-training-log;4\nsomething new\n", {}},
+        {"a file larger than any log", std::string(33u << 20, '\n'), {}},
         {"a damaged line and a torn end", FormatTrainingLog({first}) + "not a game\n" + torn.substr(0, torn.size() / 2),
          {first}},
         {"a line of separators", FormatTrainingLog({first}) + std::string(100000, ';') + "\n", {first}},
@@ -731,35 +733,6 @@ TEST_F(TrainingLogFile, ALogASpreadsheetSavedBackIsReadAndAddedToWithNothingSetA
     expected.push_back(added);
     EXPECT_EQ(folder.LogText(), FormatTrainingLog(expected));
     EXPECT_FALSE(fs::exists(folder.Folder() / SetAsideLogName(1)));
-}
-
-TEST_F(TrainingLogFile, ALogNoLongerReadableAsOursIsSetAsideWholeAndANewOneBegins)
-{
-    const GameRecord game = DealtGame(1, 90000);
-    const GameRecord added = DealtGame(2, 91000);
-    struct Case
-    {
-        const char* what;
-        std::string text;
-        std::vector<GameRecord> read; // the games the new log takes over
-    };
-    const Case cases[] = {
-        {"a later version's header", "kutermik-training-log;4\n" + FormatGameLine(game) + "\n", {game}},
-        {"a later version's lines", "kutermik-training-log;4\nsomething new\n", {}},
-        {"a file larger than any log", std::string(33u << 20, '\n'), {}},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        RemoveTemporaryFolder(folder.Folder());
-        fs::create_directories(folder.Folder());
-        WriteText(folder.LogPath(), c.text);
-        ASSERT_TRUE(AppendToTrainingLog(data, {added}));
-        std::vector<GameRecord> expected = c.read;
-        expected.push_back(added);
-        EXPECT_EQ(LoadTrainingLog(data), expected);
-        EXPECT_TRUE(FileText(folder.Folder() / SetAsideLogName(1)) == c.text);
-    }
 }
 
 TEST_F(TrainingLogFile, ASetAsideNameIsNeverTakenFromAnythingAndNoCountOfThemStopsTheLog)
