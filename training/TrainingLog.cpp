@@ -45,6 +45,7 @@ constexpr std::string_view SCORED_KIND = "game";
 constexpr std::string_view PRACTICE_KIND = "practice";
 constexpr std::string_view CLICK_INPUT = "click";
 constexpr std::string_view KEY_INPUT = "key";
+constexpr std::string_view UNRECORDED_INPUT = "unrecorded";
 
 // Twenty-five cards each worth at most 6000 thousandths.
 constexpr std::uint32_t BEST_POSSIBLE_SCORE = CARDS_PER_GAME * 6000;
@@ -64,7 +65,7 @@ constexpr std::size_t SCORE_BYTES = 6;         // up to 150000
 constexpr std::size_t CARD_NUMBER_BYTES = 2;   // up to 59
 constexpr std::size_t OBJECT_NAME_BYTES = 8;   // "armchair"
 constexpr std::size_t CLAUSE_BYTES = 1;
-constexpr std::size_t INPUT_BYTES = 5;         // "click"
+constexpr std::size_t INPUT_BYTES = 10;        // "unrecorded"
 constexpr std::size_t WRONG_BYTES = LOG_WRONG_KEPT * OBJECT_NAME_BYTES + (LOG_WRONG_KEPT - 1);
 // Blanks a line may end with.
 constexpr std::size_t TRAILING_BLANKS = 16;
@@ -158,14 +159,14 @@ std::optional<AnswerInput> InputNamed(std::string_view name)
         return AnswerInput::Click;
     if (name == KEY_INPUT)
         return AnswerInput::Key;
-    if (name.empty())
+    if (name == UNRECORDED_INPUT)
         return AnswerInput::Unrecorded;
     return std::nullopt;
 }
 
 std::string_view InputName(AnswerInput input)
 {
-    return input == AnswerInput::Click ? CLICK_INPUT : input == AnswerInput::Key ? KEY_INPUT : std::string_view();
+    return input == AnswerInput::Click ? CLICK_INPUT : input == AnswerInput::Key ? KEY_INPUT : UNRECORDED_INPUT;
 }
 
 // A card's fields; its answer and clause must be the card table's. Without an INPUT field, a scored game's
@@ -268,10 +269,11 @@ bool IsOurHeader(std::string_view line)
     return std::find(std::begin(OUR_HEADERS), std::end(OUR_HEADERS), bare) != std::end(OUR_HEADERS);
 }
 
-// The game of a line's fields in one version's layout; the fields past the layout's are padding, empty.
+// The game of a line's fields in one version's layout; the fields past the layout's are padding, empty. A line
+// may lack its last field, the last card's wrong tokens, which a spreadsheet leaves out when no line has any.
 std::optional<GameRecord> ParseFields(const std::string_view* fields, std::size_t count, const LineLayout& layout)
 {
-    if (count < layout.fields)
+    if (count + 1 < layout.fields)
         return std::nullopt;
     for (std::size_t at = layout.fields; at < count; ++at)
     {

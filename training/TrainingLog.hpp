@@ -32,8 +32,8 @@
 //           2 the object neither pictured nor present by its colour
 //   MS      milliseconds from the card's showing to the correct answer (in a drill, to the one answer a card
 //           takes), leaving out the time a box (the pause, the question before leaving) was open over it
-//   INPUT   how the answer was given: click (a token clicked) or key (a drill's keys 1 to 5); empty where it was
-//           not recorded (the drills of version 2)
+//   INPUT   how the answer was given: click (a token clicked), key (a drill's keys 1 to 5), or unrecorded (the
+//           drills of version 2, which did not tell the two apart)
 //   WRONG   the wrong tokens chosen before it, in order, separated by spaces; empty for a first-choice answer
 //
 // Older versions are read and rewritten in version 3 with the next game, nothing lost. Version 2 had no INPUT
@@ -42,7 +42,8 @@
 // read under any version's header.
 //
 // What a spreadsheet does to the text when it saves it back is undone on reading: a field in double quotes is
-// read without them, empty fields a spreadsheet pads a line with and blanks at a line's end are passed over,
+// read without them, empty fields a spreadsheet pads a line with and blanks at a line's end are passed over, a
+// line without its last field (the last card's wrong tokens, left out when that column is empty) is read,
 // a UTF-8 byte order mark before the header is dropped, and a line may end in LF, CR LF or a lone CR.
 //
 // Reading is bounded by the line, not by what the line holds: the file is read in pieces, and a line longer than

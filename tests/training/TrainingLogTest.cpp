@@ -149,7 +149,7 @@ TEST(TrainingLogFormat, ALineHoldsTheGameThenSixFieldsPerCardInPlayOrder)
     GameRecord game = DealtGame(1000, 123456);
     game.cards[1].input = AnswerInput::Key;
     game.cards[2].input = AnswerInput::Unrecorded;
-    const char* const INPUTS[] = {"", "click", "key"};
+    const char* const INPUTS[] = {"unrecorded", "click", "key"};
     const std::string line = FormatGameLine(game);
     const std::vector<std::uint32_t> deal = DealFromSeed(1000);
 
@@ -218,7 +218,7 @@ TEST(TrainingLogFormat, AMalformedLineIsSkippedAndItsNeighboursKept)
         {"empty", ""},
         {"a card short", WithoutLastFields(line, 6)},
         {"one field more, not empty", line + ";x"},
-        {"a field short: no version", WithoutLastFields(line, 1) },
+        {"two fields short: no version", WithoutLastFields(line, 2) },
         {"a second-version line a card short", SecondVersionLine(WithoutLastFields(line, 6))},
         {"a first-version line a card short", FirstVersionLine(WithoutLastFields(line, 6))},
         {"a first-version line with a kind", WithField(FirstVersionLine(line), 1, "game")},
@@ -245,6 +245,7 @@ TEST(TrainingLogFormat, AMalformedLineIsSkippedAndItsNeighboursKept)
         {"a time in seconds", WithField(line, 7, "1.5")},
         {"a time past 32 bits", WithField(line, 7, "4294967296")},
         {"an unknown input", WithField(line, 8, "pen")},
+        {"an empty input", WithField(line, 8, "")},
         {"an input in capitals", WithField(line, 8, "KEY")},
         {"the answer among the wrong tokens", WithField(line, 9, notAnswer + " " + answer)},
         {"two spaces between wrong tokens", WithField(line, 9, notAnswer + "  " + notAnswer)},
@@ -320,6 +321,9 @@ TEST(TrainingLogFormat, WhatASpreadsheetDoesToTheLinesIsUndone)
         {"every field quoted", quoted},
         {"quoted and padded", quoted + ";\"\";\"\""},
         {"blanks at the end", line + " \t "},
+        {"its last field, empty, left out", line.substr(0, line.size() - 1)},
+        {"a second-version line without its last, empty field",
+         SecondVersionLine(line).substr(0, SecondVersionLine(line).size() - 1)},
     };
     for (const Case& c : cases)
     {
@@ -343,10 +347,14 @@ TEST(TrainingLogFormat, ALastLineCutShortAnywhereIsSkippedAndAWholeOneWithoutIts
     const GameRecord last = DealtGame(3, 150000);
     const std::string whole = FormatTrainingLog({kept[0], kept[1], last});
     const std::size_t lastLine = FormatTrainingLog(kept).size();
-    // Every cut from the last line's start up to, but not including, its last character.
-    for (std::size_t cut = lastLine; cut + 1 < whole.size(); ++cut)
+    // Every cut from the last line's start up to, but not including, the separator before its last field.
+    for (std::size_t cut = lastLine; cut + 2 < whole.size(); ++cut)
         EXPECT_EQ(Parsed(whole.substr(0, cut)), kept) << "cut at " << cut;
-    EXPECT_EQ(Parsed(whole.substr(0, whole.size() - 1)), (std::vector<GameRecord>{kept[0], kept[1], last}));
+    // The last field is the last card's wrong tokens, here none: a line without it is the one a spreadsheet
+    // writes when no line has any, and reads whole, with its line end or without.
+    ASSERT_EQ(whole.substr(whole.size() - 2), ";\n");
+    for (const std::size_t cut : {whole.size() - 2, whole.size() - 1})
+        EXPECT_EQ(Parsed(whole.substr(0, cut)), (std::vector<GameRecord>{kept[0], kept[1], last})) << cut;
 }
 
 // The longest line the format allows: every number at its longest, and on every card the longest answer that
@@ -718,21 +726,30 @@ std::string FileText(const fs::path& path)
 
 TEST_F(TrainingLogFile, ALogASpreadsheetSavedBackIsReadAndAddedToWithNothingSetAside)
 {
-    // A second-version log of four scored games and a drill, opened in a spreadsheet and saved back as CSV: the
-    // header padded with 127 semicolons, every line padded to the widest line's fields.
-    const std::string resaved = FixtureText("training-log-v2-resaved.csv");
-    ASSERT_EQ(resaved.substr(0, 23 + 127), "kutermik-training-log;2" + std::string(127, ';'));
-    WriteText(folder.LogPath(), resaved);
+    // Logs of six games, two of them drills, in the second version and the third, each opened in a spreadsheet
+    // and saved back as CSV with semicolons: the header padded with empty fields to the lines' width, its name
+    // and every word in quotes, wrong tokens "ghost mouse" among them.
+    for (const char* version : {"v2", "v3"})
+    {
+        SCOPED_TRACE(version);
+        const std::string original = FixtureText((std::string("training-log-") + version + ".csv").c_str());
+        const std::string resaved = FixtureText((std::string("training-log-") + version + "-resaved.csv").c_str());
+        ASSERT_NE(resaved, original);
+        ASSERT_EQ(resaved.substr(0, 25), std::string("\"kutermik-training-log\";") + version[1]);
+        WriteText(folder.LogPath(), original);
+        const std::vector<GameRecord> games = LoadTrainingLog(data);
+        ASSERT_EQ(games.size(), 6u);
+        ASSERT_EQ(GamesOfKind(games, GameKind::Practice).size(), 2u);
 
-    const std::vector<GameRecord> games = LoadTrainingLog(data);
-    ASSERT_EQ(games.size(), 5u);
-    EXPECT_EQ(GamesOfKind(games, GameKind::Practice).size(), 1u);
-    const GameRecord added = DealtGame(3, 92000);
-    ASSERT_TRUE(AppendToTrainingLog(data, {added}));
-    std::vector<GameRecord> expected = games;
-    expected.push_back(added);
-    EXPECT_EQ(folder.LogText(), FormatTrainingLog(expected));
-    EXPECT_FALSE(fs::exists(folder.Folder() / SetAsideLogName(1)));
+        WriteText(folder.LogPath(), resaved);
+        EXPECT_EQ(LoadTrainingLog(data), games);
+        const GameRecord added = DealtGame(3, 92000);
+        ASSERT_TRUE(AppendToTrainingLog(data, {added}));
+        std::vector<GameRecord> expected = games;
+        expected.push_back(added);
+        EXPECT_EQ(folder.LogText(), FormatTrainingLog(expected));
+        EXPECT_FALSE(fs::exists(folder.Folder() / SetAsideLogName(1)));
+    }
 }
 
 TEST_F(TrainingLogFile, ASetAsideNameIsNeverTakenFromAnythingAndNoCountOfThemStopsTheLog)
