@@ -128,7 +128,8 @@ public:
     CFolderLock(const CFolderLock&) = delete;
     CFolderLock& operator=(const CFolderLock&) = delete;
 
-    // Whether the lock was had within the bound.
+    // Whether the step it guards may go on: the lock was had within the bound, or the lock file cannot be made
+    // at all, which no other copy can hold either.
     bool Held() const { return m_held; }
 
 private:

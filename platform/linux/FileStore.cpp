@@ -283,6 +283,9 @@ CFileReplacer& SystemFileReplacer()
 CFolderLock::CFolderLock(const std::filesystem::path& lockFile, unsigned boundMilliseconds)
 {
     const int descriptor = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, NEW_FILE_MODE);
+    // A lock file that cannot be had at all (a folder or a link in its place) locks nothing, and stops nothing:
+    // only another process holding the lock is waited for.
+    m_held = descriptor < 0;
     if (descriptor < 0)
         return;
     m_handle = descriptor;

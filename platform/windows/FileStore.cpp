@@ -262,6 +262,9 @@ CFolderLock::CFolderLock(const std::filesystem::path& lockFile, unsigned boundMi
     HANDLE file = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_HIDDEN, nullptr);
+    // A lock file that cannot be had at all (a folder in its place) locks nothing, and stops nothing: only
+    // another process holding the lock is waited for.
+    m_held = file == INVALID_HANDLE_VALUE;
     if (file == INVALID_HANDLE_VALUE)
         return;
     m_handle = reinterpret_cast<std::intptr_t>(file);

@@ -767,6 +767,8 @@ TEST_F(TrainingLogFile, ASetAsideNameIsNeverTakenFromAnythingAndNoCountOfThemSto
         {"a link leading nowhere", [&] { fs::create_symlink(folder.Folder() / "nowhere", folder.Folder() / SetAsideLogName(1)); }, 2},
         {"a link to the log itself", [&] { fs::create_symlink(folder.LogPath(), folder.Folder() / SetAsideLogName(1)); }, 2},
 #endif
+        {"a folder in the place of the data folder's lock file",
+         [&] { fs::create_directory(folder.Folder() / DATA_FOLDER_LOCK_NAME); }, 1},
         {"a thousand set-aside logs",
          [&] {
              for (unsigned n = 1; n <= 1000; ++n)
@@ -784,7 +786,8 @@ TEST_F(TrainingLogFile, ASetAsideNameIsNeverTakenFromAnythingAndNoCountOfThemSto
         ASSERT_TRUE(AppendToTrainingLog(data, {game}));
         EXPECT_EQ(FileText(folder.Folder() / SetAsideLogName(c.expected)), "not a game\n");
         EXPECT_EQ(LoadTrainingLog(data), std::vector<GameRecord>{game});
-        EXPECT_TRUE(fs::is_symlink(folder.Folder() / SetAsideLogName(1))
+        // What was in the way is still there.
+        EXPECT_TRUE(c.expected == 1 || fs::is_symlink(folder.Folder() / SetAsideLogName(1))
                     || fs::is_directory(folder.Folder() / SetAsideLogName(1))
                     || FileText(folder.Folder() / SetAsideLogName(1)) == "old 1");
     }
