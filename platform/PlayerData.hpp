@@ -62,7 +62,8 @@ public:
     // Runs step, a read-add-replace of the player's files, while this process holds the data folder's lock,
     // so that another copy of the program on the same folder waits for it (up to DATA_FOLDER_LOCK_BOUND_MS)
     // rather than writing over what this one added. Makes the folder first. False, step not run, when the
-    // folder cannot be made or the lock is not had in time; otherwise step's own answer.
+    // folder cannot be made or the lock is not had in time; otherwise step's own answer. Not to be nested: the
+    // lock is the file's, and a second hold of it, even in this process, waits for the first.
     bool WhileLocked(const std::function<bool()>& step);
 
     // Where the named file lives, for what the player is told; empty when the folder is unknown.
