@@ -5,6 +5,7 @@
 #include "game/MainGameMode.hpp"
 #include "training/PracticeMode.hpp"
 #include "training/ProgressMode.hpp"
+#include "training/TrainingLog.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "menu/SettingsMode.hpp"
 #include "platform/GameWindowInput.hpp"
@@ -12,6 +13,7 @@
 #include "platform/NameDialog.hpp"
 #include "platform/PlayerData.hpp"
 #include "platform/PlayerFolders.hpp"
+#include "platform/ProcessMemory.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "records/RecordsMode.hpp"
 #include "ui/Services.hpp"
@@ -33,6 +35,7 @@ int RunApplication()
 
 int RunApplication(CEventSource& events, CClock& clock)
 {
+    HandLargeBlocksBackWhenFreed();
     // The X11 window re-applies its last cursor when it is destroyed, so the cursor it is left with
     // must outlive it; the screens' own cursors go with the screens, before the window.
     sf::Cursor finalCursor;
@@ -47,7 +50,9 @@ int RunApplication(CEventSource& events, CClock& clock)
     CSystemMessageBoxes boxes(&gameWindow);
     CSystemNameDialog nameDialog(&gameWindow);
     CPlayerData data(ThisCopysDataFolder(), SystemFileReplacer());
-    const Services services{clock, boxes, nameDialog, data, ExecutableResources()};
+    CTrainingLog log(data);
+    CSettingsFile settingsFile(data);
+    const Services services{clock, boxes, nameDialog, data, log, settingsFile, ExecutableResources()};
 
     CMenuGameMode menu(services);
     CMainGameMode game(services);

@@ -71,6 +71,9 @@ const Row ROWS[] = {
     {"memory.after_games_mb", "after the games, MB", 0},
     {"growth.per_game_mb", "growth per game, MB", 0.25, true},
     {"growth.shared_x_per_game_mb", "  of it X shared memory, MB", 0, true},
+    {"growth.leave.per_round_mb", "growth per game left for the menu, MB", 0.25, true},
+    {"growth.records.per_round_mb", "growth per records visit, MB", 0.25, true},
+    {"growth.drill.per_round_mb", "growth per drill, MB", 0.25, true},
 };
 
 struct Options
@@ -84,7 +87,8 @@ struct Options
 void Usage(const char* program)
 {
     std::cerr << "usage: " << program
-              << " [--rounds N] [--hover-seconds S] [--changes N] [--games N] [--decodes N] [--json FILE]\n";
+              << " [--rounds N] [--hover-seconds S] [--changes N] [--games N] [--leaves N] [--visits N] [--drills N]"
+                 " [--decodes N] [--json FILE]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -101,7 +105,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.decodes = std::max(1, std::atoi(value.c_str()));
         else if (option == "--json")
             options.json = value;
-        else if (option == "--hover-seconds" || option == "--changes" || option == "--games")
+        else if (option == "--hover-seconds" || option == "--changes" || option == "--games" || option == "--leaves"
+                 || option == "--visits" || option == "--drills")
             options.passed.insert(options.passed.end(), {option, value});
         else
             return false;

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <malloc.h>
 
 namespace
 {
@@ -23,6 +22,8 @@ sf::Vector2u WindowSize(BenchScreen screen)
     case BenchScreen::Menu:
         return {850, 650};
     case BenchScreen::Game:
+    case BenchScreen::Progress:
+    case BenchScreen::Practice:
         return {900, 800};
     case BenchScreen::Records:
         break;
@@ -52,6 +53,12 @@ bool ParseBenchOptions(int argc, char** argv, BenchOptions& options)
             options.changes = static_cast<int>(number);
         else if (std::strcmp(argv[i], "--games") == 0 && valued && ReadNumber(argv[++i], number))
             options.games = static_cast<int>(number);
+        else if (std::strcmp(argv[i], "--leaves") == 0 && valued && ReadNumber(argv[++i], number))
+            options.leaves = static_cast<int>(number);
+        else if (std::strcmp(argv[i], "--visits") == 0 && valued && ReadNumber(argv[++i], number))
+            options.visits = static_cast<int>(number);
+        else if (std::strcmp(argv[i], "--drills") == 0 && valued && ReadNumber(argv[++i], number))
+            options.drills = static_cast<int>(number);
         else
             return false;
     }
@@ -60,7 +67,8 @@ bool ParseBenchOptions(int argc, char** argv, BenchOptions& options)
 
 void PrintBenchUsage(const char* program)
 {
-    std::cerr << "usage: " << program << " [--hover-seconds S] [--changes N] [--games N] [--warm-up]\n";
+    std::cerr << "usage: " << program
+              << " [--hover-seconds S] [--changes N] [--games N] [--leaves N] [--visits N] [--drills N] [--warm-up]\n";
 }
 
 CBenchPlayer::CBenchPlayer(CBenchTarget& target, const BenchOptions& options, std::int64_t startNs,
@@ -89,7 +97,7 @@ void CBenchPlayer::BuildScript()
     const auto idle = [&add](int frames) { add(Op::Idle, BenchScreen::Menu).frames = frames; };
     const auto hover = [&add](BenchScreen screen) { add(Op::Hover, screen); };
     const auto resetPeak = [&add] { add(Op::ResetPeak, BenchScreen::Menu); };
-    const auto sample = [&add] { add(Op::SampleGrowth, BenchScreen::Menu); };
+    const auto sample = [&add](const char* path) { add(Op::SampleGrowth, BenchScreen::Menu).change = path; };
 
     if (m_options.warmUp)
     {
@@ -122,15 +130,50 @@ void CBenchPlayer::BuildScript()
         idle(SETTLE_FRAMES);
     }
 
-    // Whole games, the memory noted at the menu before the first and after each.
-    sample();
+    // Whole games, the memory noted at the menu before the first and after each; then the same for the other
+    // paths a player takes back to the menu: a game left at its first card, the records screen, a drill.
+    sample("game");
     for (int game = 0; game < m_options.games; ++game)
     {
         click(BenchScreen::Menu, MENU_PLAY, "", 0, true);
         add(Op::PlayCards, BenchScreen::Game);
         click(BenchScreen::Records, RECORDS_TO_MENU, "");
         idle(SETTLE_FRAMES);
-        sample();
+        sample("game");
+    }
+    // Each path once before its first reading, which so leaves out what only the first visit costs (the
+    // boxes' module, a screen's first pictures).
+    const auto rounds = [&](const char* path, int count, const std::function<void()>& round) {
+        for (int number = 0; number <= count; ++number)
+        {
+            round();
+            sample(path);
+        }
+    };
+    rounds("leave", m_options.leaves, [&] {
+        click(BenchScreen::Menu, MENU_PLAY, "", 0, true);
+        idle(SETTLE_FRAMES);
+        click(BenchScreen::Game, GAME_TO_MENU, "", 1);
+        idle(SETTLE_FRAMES);
+    });
+    rounds("records", m_options.visits, [&] {
+        click(BenchScreen::Menu, MENU_RECORDS, "");
+        idle(SETTLE_FRAMES);
+        click(BenchScreen::Records, RECORDS_TO_MENU, "");
+        idle(SETTLE_FRAMES);
+    });
+    if (m_target.HasDrills())
+    {
+        rounds("drill", m_options.drills, [&] {
+            click(BenchScreen::Menu, MENU_PROGRESS, "");
+            idle(SETTLE_FRAMES);
+            click(BenchScreen::Progress, PROGRESS_TO_PRACTICE, "");
+            add(Op::PlayDrill, BenchScreen::Practice);
+            click(BenchScreen::Practice, PRACTICE_TO_PROGRESS, "");
+            idle(SETTLE_FRAMES);
+            click(BenchScreen::Progress, PROGRESS_TO_MENU, "");
+            idle(SETTLE_FRAMES);
+        });
     }
     click(BenchScreen::Menu, MENU_EXIT, "");
 }
@@ -266,16 +309,27 @@ bool CBenchPlayer::PlayStep(sf::RenderWindow& window, std::int64_t now)
         }
         m_cardsPlayed = 0;
         break;
+    case Op::PlayDrill:
+        // Any token answers a drill's card; a click beside the tokens shows the next, and after the last the
+        // summary.
+        if (m_cardsPlayed < 2 * CARDS_PER_GAME)
+        {
+            Click(m_cardsPlayed % 2 == 0 ? PRACTICE_ANSWER : PRACTICE_NEXT);
+            ++m_cardsPlayed;
+            return true;
+        }
+        m_cardsPlayed = 0;
+        break;
     case Op::ResetPeak:
         ResetPeakMemory();
         break;
     case Op::SampleGrowth:
     {
-        // Heap pages freed and not yet handed back would hide a leak in the allocator's ups and downs.
-        malloc_trim(0);
+        // Read as the player's system sees it: heap left fragmented by blocks freed and not handed back is
+        // memory the program keeps all the same.
         const MemoryReading memory = ReadMemory();
-        m_residentAfterGame.push_back(memory.residentMb);
-        m_sharedXAfterGame.push_back(memory.sharedXMb);
+        m_residentAfter[step.change].push_back(memory.residentMb);
+        m_sharedXAfter[step.change].push_back(memory.sharedXMb);
         m_lastPeakMb = memory.peakMb;
         break;
     }
@@ -314,11 +368,18 @@ void CBenchPlayer::Report(std::ostream& out) const
         runPeak = std::max(runPeak, megabytes);
     }
     out << "memory.run_peak_mb " << runPeak << "\n";
-    if (m_residentAfterGame.size() > 1)
+    const auto games = m_residentAfter.find("game");
+    if (games != m_residentAfter.end() && games->second.size() > 1)
     {
-        out << "growth.games " << m_residentAfterGame.size() - 1 << "\n";
-        out << "growth.per_game_mb " << SlopePerStep(m_residentAfterGame) << "\n";
-        out << "growth.shared_x_per_game_mb " << SlopePerStep(m_sharedXAfterGame) << "\n";
-        out << "memory.after_games_mb " << m_residentAfterGame.back() << "\n";
+        out << "growth.games " << games->second.size() - 1 << "\n";
+        out << "growth.per_game_mb " << SlopePerStep(games->second) << "\n";
+        out << "growth.shared_x_per_game_mb " << SlopePerStep(m_sharedXAfter.at("game")) << "\n";
+        out << "memory.after_games_mb " << games->second.back() << "\n";
+    }
+    // Each other path's growth a round, in the same way.
+    for (const auto& [path, resident] : m_residentAfter)
+    {
+        if (path != "game" && resident.size() > 1)
+            out << "growth." << path << ".per_round_mb " << SlopePerStep(resident) << "\n";
     }
 }

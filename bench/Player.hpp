@@ -19,10 +19,14 @@ struct BenchOptions
     double hoverSeconds = 3;  // frames timed on each screen
     int changes = 5;          // times each screen change is made
     int games = 20;           // whole games played after the changes
+    int leaves = 20;          // games left for the menu at their first card, after the whole games
+    int visits = 20;          // visits to the records screen, after those
+    int drills = 10;          // whole drills, after those, where the program has them
     bool warmUp = false;      // only start and exit: fills the file cache before the measured runs
 };
 
-// Reads --hover-seconds S, --changes N, --games N and --warm-up; false for anything else.
+// Reads --hover-seconds S, --changes N, --games N, --leaves N, --visits N, --drills N and --warm-up; false for
+// anything else.
 bool ParseBenchOptions(int argc, char** argv, BenchOptions& options);
 
 // How to call a program of the benchmark, for a command line ParseBenchOptions refused.
@@ -51,6 +55,9 @@ public:
 
     // When the last box was gone from the screen, or -1 when none was.
     virtual std::int64_t LastBoxGoneNs() { return -1; }
+
+    // Whether the program has the progress and practice screens, where drills are played.
+    virtual bool HasDrills() const { return false; }
 };
 
 // The player: asked for events by the loop at least once every frame, it times the frames (a frame is
@@ -79,7 +86,8 @@ private:
         Click,         // click once; a named change is timed to the next frame
         PlayCards,     // answer every card of the game right, one a frame
         ResetPeak,     // start the memory peak over
-        SampleGrowth,  // note the memory between games
+        SampleGrowth,  // note the memory between the rounds of one path (Step::change names the path)
+        PlayDrill,     // answer every card of a drill and ask for the next, one click a frame
     };
 
     struct Step
@@ -125,7 +133,8 @@ private:
     std::map<std::string, std::vector<double>> m_changesMs;
     std::map<BenchScreen, std::vector<double>> m_framesMs;
     std::map<std::string, double> m_memoryMb;
-    std::vector<double> m_residentAfterGame;
-    std::vector<double> m_sharedXAfterGame;
+    // The memory at the menu before the first round of each path and after each round, by path.
+    std::map<std::string, std::vector<double>> m_residentAfter;
+    std::map<std::string, std::vector<double>> m_sharedXAfter;
     double m_lastPeakMb = 0;
 };

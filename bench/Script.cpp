@@ -45,6 +45,10 @@ const char* ScreenKey(BenchScreen screen)
         return "menu";
     case BenchScreen::Game:
         return "game";
+    case BenchScreen::Progress:
+        return "progress";
+    case BenchScreen::Practice:
+        return "practice";
     case BenchScreen::Records:
         break;
     }
@@ -65,6 +69,8 @@ const std::vector<sf::Vector2i>& HoverPath(BenchScreen screen)
     case BenchScreen::Menu:
         return menu;
     case BenchScreen::Game:
+    case BenchScreen::Progress:
+    case BenchScreen::Practice:
         return game;
     case BenchScreen::Records:
         break;

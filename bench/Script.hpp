@@ -7,13 +7,23 @@
 #include <string>
 #include <vector>
 
-// What the benchmark's player knows of the three screens: where it clicks, where it moves the pointer
+// What the benchmark's player knows of the screens: where it clicks, where it moves the pointer
 // while frames are timed, and the records table it shows. The game and the floor share all of it.
 
 // Menu window.
 const sf::Vector2i MENU_PLAY(680, 125);
 const sf::Vector2i MENU_RECORDS(600, 305);
 const sf::Vector2i MENU_EXIT(680, 485);
+const sf::Vector2i MENU_PROGRESS(295, 70);
+
+// Progress window.
+const sf::Vector2i PROGRESS_TO_MENU(160, 76);
+const sf::Vector2i PROGRESS_TO_PRACTICE(745, 78);
+
+// Practice window: a token answers the card on show, and a click beside the tokens shows the next card.
+const sf::Vector2i PRACTICE_ANSWER(260, 440);
+const sf::Vector2i PRACTICE_NEXT(650, 400);
+const sf::Vector2i PRACTICE_TO_PROGRESS(160, 76);
 
 // Game window.
 const sf::Vector2i GAME_TO_MENU(160, 76);
@@ -30,9 +40,11 @@ enum class BenchScreen
     Menu,
     Game,
     Records,
+    Progress,
+    Practice,
 };
 
-// The name of a screen in the figures' keys: menu, game, records.
+// The name of a screen in the figures' keys: menu, game, records, progress, practice.
 const char* ScreenKey(BenchScreen screen);
 
 // The pointer's round over a screen while its frames are timed: over every button, token and hover

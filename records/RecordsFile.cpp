@@ -149,14 +149,25 @@ std::vector<std::uint8_t> EncodeRecordsFile(const std::u16string& text)
 
 bool ReadRecordsFile(const CPlayerData& data, std::u16string& content)
 {
+    return ReadRecordsFileOutcome(data, content) == ReadOutcome::Read;
+}
+
+ReadOutcome ReadRecordsFileOutcome(const CPlayerData& data, std::u16string& content)
+{
     std::vector<std::uint8_t> bytes;
-    if (data.Read(RECORDS_FILE_NAME, MAX_FILE_BYTES, bytes) != ReadOutcome::Read)
-        return false;
+    const ReadOutcome read = data.Read(RECORDS_FILE_NAME, MAX_FILE_BYTES, bytes);
+    if (read != ReadOutcome::Read)
+        return read;
     // A last odd byte belongs to no code unit and is left out.
     content.clear();
     for (std::size_t at = 0; at + 1 < bytes.size(); at += 2)
         content += static_cast<char16_t>(bytes[at] | bytes[at + 1] << 8);
-    return true;
+    return read;
+}
+
+std::string SetAsideRecordsName(unsigned number)
+{
+    return "KTdatabase-old-" + std::to_string(number) + ".ktb";
 }
 
 bool WriteRecordsFile(const std::u16string& text, CPlayerData& data)

@@ -38,6 +38,13 @@ constexpr char RECORDS_FILE_NAME[] = "KTdatabase.ktb";
 // unreadable, cut short or larger than any table could make it.
 bool ReadRecordsFile(const CPlayerData& data, std::u16string& content);
 
+// The same, answering what came of the reading.
+ReadOutcome ReadRecordsFileOutcome(const CPlayerData& data, std::u16string& content);
+
+// The name a records file that cannot be read or fails its check is kept under before a new table is written in
+// its place: KTdatabase-old-N.ktb.
+std::string SetAsideRecordsName(unsigned number);
+
 // Stores a records text as the records file, replacing the old one only once the new one is safely written;
 // false, the old file untouched, for an empty text, a read-only file or any failed step.
 bool WriteRecordsFile(const std::u16string& text, CPlayerData& data);

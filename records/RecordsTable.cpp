@@ -45,9 +45,21 @@ bool AddRecord(CPlayerData& data, const std::u16string& name, std::uint32_t scor
 {
     if (name.empty())
         return false;
-    // A damaged file still gives up the records read before the damage; the new table replaces it.
-    RecordsTable table;
-    LoadRecords(data, table);
-    InsertRecord(table, Record{score, name});
-    return WriteRecordsFile(FormatRecordsText(table), data);
+    // Read, added to and replaced while no other copy of the program does the same, so neither loses the
+    // other's record.
+    return data.WhileLocked([&]() {
+        RecordsTable table;
+        std::u16string content;
+        const ReadOutcome read = ReadRecordsFileOutcome(data, content);
+        // A damaged file still gives up the records read before the damage.
+        const bool sound = read == ReadOutcome::Read && DecodeRecordsFile(content) && ParseRecordsText(content, table);
+        InsertRecord(table, Record{score, name});
+        const std::vector<std::uint8_t> bytes = EncodeRecordsFile(FormatRecordsText(table));
+        if (sound || read == ReadOutcome::Missing)
+            return data.Replace(RECORDS_FILE_NAME, bytes, FileVisibility::Hidden);
+        // A file that cannot be read, or fails its check, is never written over: its bytes are kept whole
+        // under another name as the new table takes its place.
+        return data.ReplaceSettingAside(RECORDS_FILE_NAME, ContentOf(bytes), FileVisibility::Hidden,
+                                        SetAsideRecordsName);
+    });
 }

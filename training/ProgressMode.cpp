@@ -36,6 +36,13 @@ constexpr unsigned LABEL_SIZE = 16;
 
 const char16_t NO_GAMES_TEXT[] = u"Здесь появится ваш прогресс, как только вы закончите первую игру.";
 const sf::Vector2f NO_GAMES_POSITION(60.f, 450.f);
+
+// The notice of a log that could not be written, at the top of the charts' panel.
+const sf::Vector2f NOTICE_POSITION(30.f, 172.f);
+constexpr float NOTICE_ROOM = 840.f;
+constexpr float NOTICE_MARGIN = 10.f;
+constexpr unsigned NOTICE_SIZE = 19;
+const sf::Color NOTICE_INK(183, 28, 28);
 constexpr unsigned NO_GAMES_SIZE = 26;
 constexpr float NO_GAMES_ROOM = 780.f;
 
@@ -164,7 +171,28 @@ void CProgressMode::Activate(sf::RenderWindow* window)
     m_cursorHand.loadFromSystem(sf::Cursor::Hand);
     m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
 
-    ShowLog(LoadTrainingLog(m_services.data));
+    ShowLog(m_services.log.Games());
+    ShowLogNotice(m_services.log.TakeNotice());
+}
+
+// What kept games from the log, told once a run: over the top of the charts, in a frame of its own.
+void CProgressMode::ShowLogNotice(const std::u16string& notice)
+{
+    m_shpNotice.setSize({0.f, 0.f});
+    m_txtNotice.setString(sf::String());
+    if (notice.empty())
+        return;
+    m_txtNotice.setFont(m_font);
+    m_txtNotice.setCharacterSize(NOTICE_SIZE);
+    m_txtNotice.setFillColor(NOTICE_INK);
+    m_txtNotice.setString(ToSfString(notice));
+    m_txtNotice.setPosition(NOTICE_POSITION + sf::Vector2f(NOTICE_MARGIN, NOTICE_MARGIN));
+    FitWidth(m_txtNotice, NOTICE_ROOM - 2.f * NOTICE_MARGIN);
+    m_shpNotice.setPosition(NOTICE_POSITION);
+    m_shpNotice.setSize({NOTICE_ROOM, m_txtNotice.getGlobalBounds().height + 3.f * NOTICE_MARGIN});
+    m_shpNotice.setFillColor(sf::Color::White);
+    m_shpNotice.setOutlineColor(NOTICE_INK);
+    m_shpNotice.setOutlineThickness(3.f);
 }
 
 void CProgressMode::ShowLog(const std::vector<GameRecord>& wholeLog)
@@ -320,7 +348,7 @@ void CProgressMode::ShowTimeSpent(const std::vector<GameRecord>& log)
 
     AddText(SLOWEST_TITLE, LABEL_SIZE, {SLOW_CARDS_LEFT, SLOW_CARDS_TOP - 24.f}, INK);
     // The cards as the player sees them in a game: in the standard colours or the colour-vision aid's.
-    const auto& sheets = LoadSettings(m_services.data).colours == ColourSet::Aid ? AID_CARD_SHEETS : CARD_SHEETS;
+    const auto& sheets = m_services.settings.Get().colours == ColourSet::Aid ? AID_CARD_SHEETS : CARD_SHEETS;
     for (std::size_t i = 0; i < spent.slowest.size(); ++i)
     {
         const CardPlace place = CardCell(static_cast<int>(spent.slowest[i].card));
@@ -430,6 +458,8 @@ void CProgressMode::Draw(sf::RenderWindow* window)
         window->draw(card);
     for (const sf::Text& text : m_texts)
         DrawSharpText(*window, text);
+    window->draw(m_shpNotice);
+    DrawSharpText(*window, m_txtNotice);
     window->setMouseCursor(overMenu || overPractice ? m_cursorHand : m_cursorArrow);
 }
 
@@ -442,6 +472,7 @@ void CProgressMode::Deactivate()
     m_shpBoxes.clear();
     m_averages.clear();
     m_texts.clear();
+    ShowLogNotice(std::u16string());
 }
 
 int CProgressMode::GetCode()

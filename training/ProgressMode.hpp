@@ -33,6 +33,7 @@ public:
 
     // Lays the charts out for a log; Activate does it for the log on disk.
     void ShowLog(const std::vector<GameRecord>& log);
+    void ShowLogNotice(const std::u16string& notice);
 
 private:
     Services m_services;
@@ -68,6 +69,8 @@ private:
     // The mean scores' line, drawn at the window's scale.
     std::vector<sf::Vector2f> m_averages;
     std::vector<sf::Text> m_texts;
+    sf::RectangleShape m_shpNotice;
+    sf::Text m_txtNotice;
     sf::Cursor m_cursorHand;
     sf::Cursor m_cursorArrow;
 };

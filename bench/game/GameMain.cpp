@@ -54,6 +54,7 @@ public:
     int BoxesPending() override { return m_boxes.Pending(); }
     std::int64_t LastBoxAnsweredNs() override { return m_boxes.LastAnsweredNs(); }
     std::int64_t LastBoxGoneNs() override { return m_boxes.LastGoneNs(); }
+    bool HasDrills() const override { return true; }
 
 private:
     CSeedWatch m_seed;

@@ -1,7 +1,7 @@
-// Holds a file for a while, as a virus scanner or a backup program does, for the tests of the file store on
-// Windows: file-holder <file> <milliseconds> <event name> [lock]. It opens the file for reading and writing,
-// sharing only reading, so that others can neither open it to read with writes barred, nor replace or delete
-// it; with "lock" it shares the file fully and locks all its bytes instead, so that others open it but cannot
+// Holds a file for a while, as a spreadsheet that shows it, a virus scanner or a backup program does, for the
+// tests of the file store on Windows: file-holder <file> <milliseconds> <event name> [lock]. It opens the file
+// for reading and writing, sharing only reading, so that others can neither open it to read with writes barred,
+// nor replace or delete it; with "lock" it shares the file fully and locks all its bytes instead, so that others open it but cannot
 // read it. It sets the named event once it holds the file and lets go after the milliseconds. Exits with 0
 // when it held the file, 1 when it could not, 2 on wrong arguments.
 #include <windows.h>

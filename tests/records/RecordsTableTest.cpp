@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -187,17 +191,67 @@ TEST_F(RecordsTableTest, ADamagedTextKeepsTheRecordsBeforeTheDamage)
     EXPECT_EQ(table, (RecordsTable{{30, u"A"}, {20, u"C"}, {15, u"Я"}, {10, u"B"}}));
 }
 
-TEST_F(RecordsTableTest, AFileWithOneChangedByteIsReplacedByTheNewRecordAlone)
+TEST_F(RecordsTableTest, AFileThatCannotBeReadOrFailsItsCheckIsKeptWholeBeforeTheNewTableIsWritten)
 {
-    m_file.StoreRecords(FullTable());
-    auto bytes = m_file.RecordsBytes();
-    ASSERT_TRUE(bytes);
-    (*bytes)[12] = static_cast<char>((*bytes)[12] ^ 0x10);
-    std::ofstream(m_file.RecordsPath(), std::ios::binary).write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    // The bytes of a records file the program cannot use are the player's all the same: they are kept under
+    // KTdatabase-old-N.ktb (the first number nothing has) and the new table holds what could be read.
+    struct Case
+    {
+        const char* what;
+        std::function<std::string()> spoil; // writes the file and answers its bytes
+        RecordsTable expected;
+    };
+    // Read and closed at once: a file still open cannot be removed on Windows.
+    const auto TextOf = [](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const auto put = [&](const std::string& bytes) {
+        std::ofstream(m_file.RecordsPath(), std::ios::binary) << bytes;
+        return bytes;
+    };
+    const Case cases[] = {
+        {"one changed byte",
+         [&] {
+             m_file.StoreRecords(FullTable());
+             std::vector<char> bytes = *m_file.RecordsBytes();
+             bytes[12] = static_cast<char>(bytes[12] ^ 0x10);
+             return put(std::string(bytes.begin(), bytes.end()));
+         },
+         {{1, u"Я"}}},
+        {"a damaged text",
+         [&] {
+             EXPECT_TRUE(WriteRecordsFile(u"A|30|B|10|C|20|D| 5|", m_file.Data()));
+             const std::vector<char> bytes = *m_file.RecordsBytes();
+             return std::string(bytes.begin(), bytes.end());
+         },
+         {{30, u"A"}, {20, u"C"}, {10, u"B"}, {1, u"Я"}}},
+        {"another program's file", [&] { return put("not a records file at all"); }, {{1, u"Я"}}},
+        {"larger than any table", [&] { return put(std::string(2u << 20, 'x')); }, {{1, u"Я"}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string before = c.spoil();
+        std::ofstream(m_file.Folder() / "KTdatabase-old-1.ktb", std::ios::binary) << "an earlier one";
+        ASSERT_TRUE(AddRecord(m_file.Data(), u"Я", 1));
+        EXPECT_EQ(Loaded(), c.expected);
+        EXPECT_TRUE(TextOf(m_file.Folder() / "KTdatabase-old-2.ktb") == before);
+        EXPECT_EQ(TextOf(m_file.Folder() / "KTdatabase-old-1.ktb"), "an earlier one");
+        std::filesystem::remove(m_file.Folder() / "KTdatabase-old-2.ktb");
+    }
+    // A sound file is rewritten with nothing set aside.
+    ASSERT_TRUE(AddRecord(m_file.Data(), u"Ты", 2));
+    EXPECT_FALSE(std::filesystem::exists(m_file.Folder() / "KTdatabase-old-2.ktb"));
+}
 
-    EXPECT_TRUE(QualifiesForRecords(m_file.Data(), 0));
-    ASSERT_TRUE(AddRecord(m_file.Data(), u"Я", 1));
-    EXPECT_EQ(Loaded(), (RecordsTable{{1, u"Я"}}));
+TEST_F(RecordsTableTest, AFileThatCannotBeKeptIsNotWrittenOver)
+{
+    // A folder in the file's place can be neither linked nor copied.
+    std::filesystem::create_directory(m_file.RecordsPath());
+    EXPECT_FALSE(AddRecord(m_file.Data(), u"Я", 1));
+    EXPECT_TRUE(std::filesystem::is_directory(m_file.RecordsPath()));
+    EXPECT_FALSE(std::filesystem::exists(m_file.Folder() / "KTdatabase-old-1.ktb"));
 }
 
 TEST_F(RecordsTableTest, AnEmptyNameIsNeverStored)

@@ -11,12 +11,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 // Lets the tests look at the progress screen's drawing objects.
 struct CProgressModeProbe
 {
     static const std::vector<sf::Text>& Texts(const CProgressMode& mode) { return mode.m_texts; }
     static std::size_t SlowCards(const CProgressMode& mode) { return mode.m_sprSlowCards.size(); }
+    static std::u16string Notice(const CProgressMode& mode)
+    {
+        const auto units = mode.m_txtNotice.getString().toUtf16();
+        return std::u16string(units.begin(), units.end());
+    }
 };
 
 namespace
@@ -158,7 +164,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), ExecutableResources()};
+    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
     CProgressMode mode{services};
     sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
 };
@@ -185,6 +191,30 @@ TEST_F(ProgressModeTest, TheLoggedGamesAreReadFromTheLogBesideTheRecords)
               strings.end());
     EXPECT_NE(std::find(strings.begin(), strings.end(), u"лучший: 100,0"), strings.end());
     EXPECT_EQ(CProgressModeProbe::SlowCards(mode), 3u);
+}
+
+TEST_F(ProgressModeTest, AGameTheLogCouldNotTakeIsToldOnceARunOnTopOfTheCharts)
+{
+    // Root may write anywhere, so a folder in the log's place is what refuses the file here.
+    std::filesystem::create_directory(folder.LogPath());
+    mode.Activate(&window);
+    EXPECT_TRUE(CProgressModeProbe::Notice(mode).empty());
+    mode.Deactivate();
+
+    EXPECT_FALSE(folder.Log().Add(FixedGame(90000)));
+    mode.Activate(&window);
+    const std::u16string notice = CProgressModeProbe::Notice(mode);
+    EXPECT_NE(notice.find(u"KTtraining.csv не удаётся прочитать"), std::u16string::npos);
+    EXPECT_NE(notice.find(u"хранятся, пока программа открыта"), std::u16string::npos);
+    // The waiting game is on the charts all the same.
+    EXPECT_EQ(CProgressModeProbe::SlowCards(mode), 3u);
+    const sf::Image frame = DrawFrame(mode, window, AWAY);
+    EXPECT_EQ(frame.getPixel(28, 200), sf::Color(183, 28, 28)); // the notice's frame
+    mode.Deactivate();
+
+    EXPECT_FALSE(folder.Log().Add(FixedGame(91000)));
+    mode.Activate(&window);
+    EXPECT_TRUE(CProgressModeProbe::Notice(mode).empty());
 }
 
 TEST_F(ProgressModeTest, TheLastGamesBarsAndWrongClickMarksStandWhereTheyShould)

@@ -206,4 +206,46 @@ TEST(TrainingLogMemory, ALogOfAsManyGamesAsFitInItsSizeKeepsOnlyTheLastThousandI
     EXPECT_LT(peakAppending, FULL_LOG_ALLOWED_BYTES);
     EXPECT_EQ(LoadTrainingLog(folder.Data()).back(), AGame());
 }
+TEST(TrainingLogMemory, ASaveOfTheLargestValidLogHoldsNoCopyOfItsText)
+{
+    // A thousand games, every card answered after 99 wrong tokens of the longest name: about 17 MB of text, which
+    // a save writes line by line.
+    CTestDataFolder folder;
+    GameRecord heavy = AGame();
+    for (CardAnswer& card : heavy.cards)
+    {
+        card.milliseconds = UINT32_MAX;
+        card.wrong.assign(LOG_WRONG_KEPT, card.answer == ObjectCode::Armchair ? ObjectCode::Bottle : ObjectCode::Armchair);
+    }
+    {
+        std::ofstream file(folder.LogPath(), std::ios::binary);
+        file << TRAINING_LOG_HEADER << '\n';
+        const std::string line = FormatGameLine(heavy) + "\n";
+        for (std::size_t game = 0; game < LOG_GAMES_KEPT; ++game)
+            file << line;
+    }
+    const std::size_t size = fs::file_size(folder.LogPath());
+    ASSERT_GT(size, 16u << 20);
+    // What a save may hold above what was held before it: the file's size and a small constant at most.
+    const std::size_t allowed = size + ALLOWED_BYTES;
+
+    std::size_t appending = 0;
+    {
+        const CPeakSince peak;
+        EXPECT_TRUE(AppendToTrainingLog(folder.Data(), {AGame()}));
+        appending = peak.Above();
+    }
+    CTrainingLog log(folder.Data());
+    EXPECT_EQ(log.Games().size(), LOG_GAMES_KEPT);
+    std::size_t adding = 0;
+    {
+        const CPeakSince peak;
+        EXPECT_TRUE(log.Add(AGame()));
+        adding = peak.Above();
+    }
+    EXPECT_LT(appending, allowed);
+    EXPECT_LT(adding, allowed);
+    EXPECT_EQ(log.Games().size(), LOG_GAMES_KEPT);
+    EXPECT_EQ(LoadTrainingLog(folder.Data()).back(), AGame());
+}
 }

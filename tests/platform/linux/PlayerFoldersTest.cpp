@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <pwd.h>
+#include <string>
 #include <unistd.h>
 
 // The kind of copy and the player's data folder on Linux.
@@ -61,5 +65,57 @@ TEST_F(PlayerFoldersTest, RefusesWhereAFileStandsInTheWay)
     EXPECT_FALSE(CreateDataFolder(m_root / "share"));
     EXPECT_FALSE(CreateDataFolder(m_root / "share" / "kutermik"));
     EXPECT_FALSE(CreateDataFolder(""));
+}
+// Sets an environment variable, or unsets it, for the life of the object.
+class CVariable
+{
+public:
+    CVariable(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~CVariable()
+    {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST_F(PlayerFoldersTest, WithoutHomeTheAccountsHomeFromThePasswordDatabaseStandsIn)
+{
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const fs::path accountHome = account->pw_dir;
+    struct Case
+    {
+        const char* what;
+        const char* home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"no HOME", nullptr, accountHome},
+        {"an empty HOME", "", accountHome},
+        {"a HOME of its own", "/somewhere/else", "/somewhere/else"},
+    };
+    const CVariable xdg("XDG_DATA_HOME", nullptr);
+    for (const Case& c : cases)
+    {
+        const CVariable home("HOME", c.home);
+        const FolderEnvironment environment = ThisFolderEnvironment();
+        EXPECT_EQ(environment.home, c.expected) << c.what;
+        EXPECT_EQ(DataFolder(CopyKind::Installed, m_root, environment), c.expected / ".local" / "share" / "kutermik")
+            << c.what;
+    }
 }
 }

@@ -1,12 +1,12 @@
 #include "platform/FileStore.hpp"
 #include "probes/StoreLoopTables.hpp"
+#include "support/linux/ChildProcess.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdint>
-#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -25,26 +25,6 @@ constexpr int KILLS = 300;
 constexpr auto TIME_LIMIT = std::chrono::seconds(30);
 // The longest wait before a kill, in microseconds: about as long as a few stores take.
 constexpr int LONGEST_DELAY = 20000;
-
-// Starts the probe and waits until its first store is complete; false when it never got there.
-bool Start(const fs::path& probe, const char* argument, pid_t& pid)
-{
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        return false;
-    pid = fork();
-    if (pid == 0)
-    {
-        dup2(ends[1], STDOUT_FILENO);
-        execl(probe.c_str(), probe.c_str(), argument, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(ends[1]);
-    char stored = 0;
-    const bool started = pid > 0 && read(ends[0], &stored, 1) == 1;
-    close(ends[0]);
-    return started;
-}
 
 bool LoadFrom(const fs::path& file, RecordsTable& table)
 {
@@ -94,7 +74,7 @@ TEST(RecordsStoreCrashTest, AStoreKilledAtAnyMomentLeavesTheOldTableOrTheNewAndN
     for (; kills < KILLS && std::chrono::steady_clock::now() - start < TIME_LIMIT; ++kills)
     {
         pid_t pid = 0;
-        ASSERT_TRUE(Start(probe, "--loop", pid)) << "kill " << kills;
+        ASSERT_TRUE(StartProbe(probe, {"--loop"}, pid)) << "kill " << kills;
         usleep(static_cast<useconds_t>(delay(random)));
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -114,7 +94,7 @@ TEST(RecordsStoreCrashTest, AStoreKilledAtAnyMomentLeavesTheOldTableOrTheNewAndN
     EXPECT_GE(kills, 1);
 
     pid_t pid = 0;
-    ASSERT_TRUE(Start(probe, "--once", pid));
+    ASSERT_TRUE(StartProbe(probe, {"--once"}, pid));
     int status = -1;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

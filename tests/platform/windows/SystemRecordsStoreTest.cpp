@@ -195,8 +195,9 @@ TEST_F(RecordsFileOnWindowsTest, AStoreRemovesTheTemporaryFilesOfKilledStoresOnl
 
 namespace
 {
-// How another program holds a file: open, sharing only reading, so that it can be neither read with writes
-// barred, as the store reads, nor replaced; or open to all, with all its bytes locked, so that it cannot be read.
+// How another program holds a file: open for reading and writing, sharing only reading, as a spreadsheet holds
+// the file it shows, so that it can be read by one that shares writing too but not replaced; or open to all, with
+// all its bytes locked, so that it cannot be read.
 enum class Hold
 {
     Open,
@@ -276,14 +277,15 @@ TEST_F(RecordsFileOnWindowsTest, ABrieflyHeldRecordsFileIsReadAndStoredAtTheFirs
     EXPECT_TRUE(Attributes() & FILE_ATTRIBUTE_HIDDEN);
 }
 
-TEST_F(RecordsFileOnWindowsTest, ARecordsFileHeldForLongFailsTheStoreAndIsLeftWithNoTemporaryBeside)
+TEST_F(RecordsFileOnWindowsTest, ARecordsFileHeldForLongIsReadButFailsTheStoreAndIsLeftWithNoTemporaryBeside)
 {
     m_file.StoreRecords(THREE);
     const auto before = m_file.RecordsBytes();
     {
         CFileHolder holder(m_file.RecordsPath(), LONG_HOLD_MS);
         RecordsTable table;
-        EXPECT_FALSE(LoadRecords(m_file.Data(), table));
+        EXPECT_TRUE(LoadRecords(m_file.Data(), table));
+        EXPECT_EQ(table, THREE);
         EXPECT_FALSE(WriteRecordsFile(FormatRecordsText({{999, u"Гена"}}), m_file.Data()));
     }
     EXPECT_EQ(m_file.RecordsBytes(), before);
@@ -302,4 +304,23 @@ TEST_F(RecordsFileOnWindowsTest, ABrieflyHeldTrainingLogLosesNoLine)
     ASSERT_TRUE(text.has_value());
     // The header and both games.
     EXPECT_EQ(CountLines(*text), 3u) << *text;
+}
+
+TEST_F(RecordsFileOnWindowsTest, ATrainingLogASpreadsheetHoldsOpenIsReadAndAGameWaitsUntilItIsLetGo)
+{
+    const GameRecord game = AGame();
+    ASSERT_TRUE(AppendToTrainingLog(m_file.Data(), {game}));
+    CTrainingLog log(m_file.Data());
+    {
+        CFileHolder holder(m_file.LogPath(), LONG_HOLD_MS);
+        // The progress screen's games are there while the spreadsheet has the file.
+        EXPECT_EQ(LoadTrainingLog(m_file.Data()), std::vector<GameRecord>{game});
+        EXPECT_EQ(log.Games(), std::vector<GameRecord>{game});
+        // The new log cannot take the held file's place: the game waits, and the player is told.
+        EXPECT_FALSE(log.Add(game));
+        EXPECT_EQ(log.Waiting(), 1u);
+        EXPECT_NE(log.TakeNotice().find(u"не удаётся записать"), std::u16string::npos);
+    }
+    EXPECT_TRUE(log.Add(game));
+    EXPECT_EQ(LoadTrainingLog(m_file.Data()).size(), 3u);
 }
