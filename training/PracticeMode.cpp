@@ -357,7 +357,7 @@ void CPracticeMode::ShowStatus()
     const int card = static_cast<int>(m_deal[m_position]);
     const bool right = *m_chosen == CARD_ANSWERS[card];
     const std::u16string verdict = right ? RIGHT_VERDICT : WRONG_VERDICT;
-    const std::u16string shown = right && !m_explainAll ? verdict : verdict + u" " + ExplainCard(card);
+    const std::u16string shown = right && !m_explainAll ? verdict : verdict + u" " + ExplainCard(card, ColourWording::Plain);
     m_txtExplanation.setString(ToSfString(Wrapped(shown, m_font, EXPLANATION_SIZE, EXPLANATION_ROOM)));
     m_txtExplanation.setFillColor(right ? INK : WRONG);
 }
