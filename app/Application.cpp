@@ -5,6 +5,7 @@
 #include "game/MainGameMode.hpp"
 #include "training/PracticeMode.hpp"
 #include "training/ProgressMode.hpp"
+#include "training/TrainingLog.hpp"
 #include "menu/MenuGameMode.hpp"
 #include "menu/SettingsMode.hpp"
 #include "platform/GameWindowInput.hpp"
@@ -47,7 +48,9 @@ int RunApplication(CEventSource& events, CClock& clock)
     CSystemMessageBoxes boxes(&gameWindow);
     CSystemNameDialog nameDialog(&gameWindow);
     CPlayerData data(ThisCopysDataFolder(), SystemFileReplacer());
-    const Services services{clock, boxes, nameDialog, data, ExecutableResources()};
+    CTrainingLog log(data);
+    CSettingsFile settingsFile(data);
+    const Services services{clock, boxes, nameDialog, data, log, settingsFile, ExecutableResources()};
 
     CMenuGameMode menu(services);
     CMainGameMode game(services);

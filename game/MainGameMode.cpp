@@ -88,7 +88,7 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
     SetUpButtonSprites(m_sprPause, m_sprPauseHover, m_picBackground, PAUSE_BUTTON);
 
     // The player's colours: the standard pictures, or the colour-vision aid's, of the same layout.
-    const bool aid = LoadSettings(m_services.data).colours == ColourSet::Aid;
+    const bool aid = m_services.settings.Get().colours == ColourSet::Aid;
 
     // Without the tokens the game cannot be answered.
     if (!m_picTokens.Load(m_services.resources, PictureFormat::Png, aid ? AID_TOKENS_PICTURE : TOKENS_PICTURE, *window,
@@ -175,17 +175,14 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     // box leaves the pointer (its OK button may lie over a token), no token is chosen.
     if (Contains(MENU_BUTTON, PointerPosition(*window)))
     {
-        CoverCard(window);
-        if (m_services.boxes.Show(window->getSystemHandle(),
-                                  u"Вы уверены, что хотите выйти в меню?\nВаши очки будут потеряны.", BOX_TITLE,
-                                  BoxKind::Question))
+        if (ShowBoxOverCard(window, u"Вы уверены, что хотите выйти в меню?\nВаши очки будут потеряны.",
+                            BoxKind::Question))
             return MODE_MENU;
         return result;
     }
     if (Contains(PAUSE_BUTTON, PointerPosition(*window)))
     {
-        CoverCard(window);
-        m_services.boxes.Show(window->getSystemHandle(), u"Пауза!", BOX_TITLE, BoxKind::Plain);
+        ShowBoxOverCard(window, u"Пауза!", BoxKind::Plain);
         return result;
     }
 
@@ -203,10 +200,15 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     return result;
 }
 
-void CMainGameMode::CoverCard(sf::RenderWindow* window)
+bool CMainGameMode::ShowBoxOverCard(sf::RenderWindow* window, const char16_t* text, BoxKind kind)
 {
     window->draw(m_shpCover);
     window->display();
+    // The answer clock runs on under the box, for the score; the log's time for the card leaves the box out.
+    const std::uint64_t opened = m_services.clock.Now();
+    const bool answer = m_services.boxes.Show(window->getSystemHandle(), text, BOX_TITLE, kind);
+    m_recorder.OnBox(m_services.clock.Now() - opened);
+    return answer;
 }
 
 void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
@@ -223,7 +225,7 @@ void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
     {
         // The log is the player's own notebook: a game whose line cannot be written now is kept until a later
         // game's can be, with no box to break into the game-over sequence.
-        LogGame(m_services.data, m_unlogged, m_recorder.Finish(LocalTimeNow(), m_score));
+        m_services.log.Add(m_recorder.Finish(LocalTimeNow(), m_score));
         OnGameOver(result, window);
         // The last card stays on show behind whatever screen comes next.
         --m_currentCard;

@@ -52,7 +52,8 @@ private:
     void DealCards();
     void OnCorrectAnswer(int& result, sf::RenderWindow* window);
     void OnGameOver(int& result, sf::RenderWindow* window);
-    void CoverCard(sf::RenderWindow* window);
+    // Covers the card and shows a box over it; the box's answer.
+    bool ShowBoxOverCard(sf::RenderWindow* window, const char16_t* text, BoxKind kind);
     void StepCountdown();
 
     std::array<CPicture, SHEET_COUNT> m_sheets;
@@ -61,9 +62,6 @@ private:
     std::uint32_t m_currentCard = 0;
     std::mt19937 m_random;
     CGameRecorder m_recorder;
-    // Completed games whose lines could not be written yet, oldest first; the next game that is logged takes
-    // them along. Held by the running program only.
-    std::vector<GameRecord> m_unlogged;
 
     std::uint32_t m_score = 0;
     std::uint32_t m_pointsOnOffer = 6;

@@ -61,7 +61,7 @@ void CSettingsMode::Activate(sf::RenderWindow* window)
     LoadFontResource(m_services.resources, m_font);
     for (std::size_t i = 0; i < m_choices.size(); ++i)
         SetUpChoice(m_choices[i], i, *window);
-    m_settings = LoadSettings(m_services.data);
+    m_settings = m_services.settings.Get();
     LoadPointerCursors(m_cursorHand, m_cursorArrow);
 }
 
@@ -117,7 +117,7 @@ void CSettingsMode::Choose(ColourSet colours, sf::RenderWindow* window)
         return;
     Settings chosen = m_settings;
     chosen.colours = colours;
-    if (SaveSettings(m_services.data, chosen))
+    if (m_services.settings.Save(chosen))
     {
         m_settings = chosen;
         return;

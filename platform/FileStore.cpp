@@ -14,8 +14,9 @@ bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::
     return true;
 }
 
-bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
-                      CFileReplacer& replacer, FileVisibility visibility)
+bool ReplaceFileWhole(const std::filesystem::path& target, const FileContent& content, CFileReplacer& replacer,
+                      FileVisibility visibility, const std::function<bool()>& beforeMove,
+                      const std::function<void()>& undo)
 {
     if (target.empty() || !replacer.MayReplace(target))
         return false;
@@ -23,11 +24,26 @@ bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std
     std::filesystem::path temporary;
     if (!replacer.CreateTemporary(target, visibility, temporary))
         return false;
-    if (replacer.WriteTemporary(bytes) && replacer.FlushTemporary() && replacer.CloseTemporary()
-        && replacer.MoveTemporary(temporary, target))
-        return true;
+    const FileWrite write = [&replacer](const std::uint8_t* data, std::size_t size) {
+        return replacer.WriteTemporary(data, size);
+    };
+    if (content(write) && replacer.FlushTemporary() && replacer.CloseTemporary() && (!beforeMove || beforeMove()))
+    {
+        if (replacer.MoveTemporary(temporary, target))
+            return true;
+        if (undo)
+            undo();
+    }
     replacer.DiscardTemporary(temporary);
     return false;
+}
+
+bool ReplaceFileWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
+                      CFileReplacer& replacer, FileVisibility visibility)
+{
+    return ReplaceFileWhole(
+        target, [&bytes](const FileWrite& write) { return write(bytes.data(), bytes.size()); }, replacer,
+        visibility);
 }
 
 namespace

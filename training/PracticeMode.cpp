@@ -182,7 +182,7 @@ void CPracticeMode::Activate(sf::RenderWindow* window)
     SetUpButtonSprites(m_sprBack, m_sprBackHover, m_picBackground, BACK_BUTTON);
     SetUpButtonSprites(m_sprToggle, m_sprToggleHover, m_picBackground, TOGGLE_BUTTON);
     // The player's colours: the standard pictures, or the colour-vision aid's, of the same layout.
-    const bool aid = LoadSettings(m_services.data).colours == ColourSet::Aid;
+    const bool aid = m_services.settings.Get().colours == ColourSet::Aid;
     const auto& sheets = aid ? AID_CARD_SHEETS : CARD_SHEETS;
     m_picTokens.Load(m_services.resources, PictureFormat::Png, aid ? AID_TOKENS_PICTURE : TOKENS_PICTURE, *window, true);
     LoadFontResource(m_services.resources, m_font);
@@ -226,15 +226,14 @@ void CPracticeMode::Activate(sf::RenderWindow* window)
     m_shpSummarySheet.setOutlineThickness(3.f);
     LoadPointerCursors(m_cursorHand, m_cursorArrow);
 
-    m_log = LoadTrainingLog(m_services.data);
     StartDrill();
 }
 
 void CPracticeMode::StartDrill()
 {
-    m_seed = static_cast<std::uint32_t>(m_services.clock.Now());
-    m_deal = DrillDeal(DrillWeights(m_log), m_seed);
-    m_answers.clear();
+    const auto seed = static_cast<std::uint32_t>(m_services.clock.Now());
+    m_deal = DrillDeal(DrillWeights(m_services.log.Games()), seed);
+    m_recorder.Begin(seed, GameKind::Practice);
     m_txtSummary.clear();
     m_sprImproved.clear();
     m_position = 0;
@@ -275,47 +274,31 @@ int CPracticeMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     else if (click)
     {
         if (const Token* token = TokenAt(PointerPosition(*window)))
-            Answer(token->code);
+            Answer(token->code, AnswerInput::Click);
     }
     else if (event->type == sf::Event::KeyPressed)
     {
         if (const Token* token = TokenOfKey(event->key.code))
-            Answer(token->code);
+            Answer(token->code, AnswerInput::Key);
     }
     return MODE_PRACTICE;
 }
 
-void CPracticeMode::Answer(ObjectCode chosen)
+void CPracticeMode::Answer(ObjectCode chosen, AnswerInput input)
 {
-    const int card = static_cast<int>(m_deal[m_position]);
-    CardAnswer answer;
-    answer.card = m_deal[m_position];
-    answer.answer = CARD_ANSWERS[card];
-    answer.clause = CardClause(card);
-    answer.milliseconds = static_cast<std::uint32_t>(
-        std::min<std::uint64_t>(m_services.clock.Now() - m_cardShownTick, DRILL_LONGEST_COUNTED));
-    if (chosen != answer.answer)
-        answer.wrong.push_back(chosen);
-    m_answers.push_back(answer);
+    const std::uint32_t card = m_deal[m_position];
+    // A card takes one answer: a wrong one is noted as the wrong token chosen before the card's answer.
+    if (chosen != CARD_ANSWERS[card])
+        m_recorder.OnWrongToken(chosen);
+    m_recorder.OnCorrectAnswer(card, std::min<std::uint64_t>(m_services.clock.Now() - m_cardShownTick,
+                                                             DRILL_LONGEST_COUNTED),
+                               input);
     m_chosen = chosen;
-    if (m_answers.size() == DRILL_CARDS)
-        LogDrill();
+    // A finished drill goes into the training log as soon as its last card is answered, marked as practice,
+    // and counts in the next drill's deal; a log that cannot be written keeps it waiting for the next try.
+    if (m_recorder.Answers().size() == DRILL_CARDS)
+        m_services.log.Add(m_recorder.Finish(LocalTimeNow(), 0));
     ShowStatus();
-}
-
-// A finished drill goes into the training log as soon as its last card is answered, marked as practice, and
-// counts in the next drill's deal; a log that cannot be written keeps it waiting for the next try.
-void CPracticeMode::LogDrill()
-{
-    GameRecord drill;
-    drill.when = LocalTimeNow();
-    drill.seed = m_seed;
-    drill.cards = m_answers;
-    drill.kind = GameKind::Practice;
-    LogGame(m_services.data, m_unlogged, drill);
-    m_log.push_back(std::move(drill));
-    if (m_log.size() > LOG_GAMES_KEPT)
-        m_log.erase(m_log.begin());
 }
 
 void CPracticeMode::NextCard()
@@ -364,7 +347,7 @@ void CPracticeMode::ShowStatus()
 
 void CPracticeMode::ShowSummary()
 {
-    const DrillSummary summary = SummariseDrill(m_answers, m_log);
+    const DrillSummary summary = SummariseDrill(m_recorder.Answers(), m_services.log.Games());
     m_txtSummary.clear();
     m_sprImproved.clear();
     AddSummaryText(SUMMARY_TITLE, 24, {SUMMARY_NAMES_X, 176.f});
@@ -386,7 +369,7 @@ void CPracticeMode::ShowSummary()
         row(CLAUSE_LABELS[i], summary.drill.byClause[i], summary.scored.byClause[i]);
 
     std::uint32_t wrong = 0;
-    for (const CardAnswer& answer : m_answers)
+    for (const CardAnswer& answer : m_recorder.Answers())
         wrong += answer.wrong.empty() ? 0 : 1;
     AddSummaryText(u"Ошибок: " + UIntToWString(wrong) + u" из " + UIntToWString(DRILL_CARDS), SUMMARY_TEXT_SIZE,
                    {SUMMARY_NAMES_X, top});
@@ -484,8 +467,7 @@ void CPracticeMode::Deactivate()
         sheet.Release();
     m_sprCards = {};
     m_deal.clear();
-    m_answers.clear();
-    m_log.clear();
+    m_recorder.Begin(0, GameKind::Practice);
     m_txtSummary.clear();
     m_sprImproved.clear();
     m_position = 0;

@@ -5,6 +5,7 @@
 #include "ui/Services.hpp"
 #include "ui/CardSheets.hpp"
 #include "training/Drill.hpp"
+#include "training/GameRecorder.hpp"
 #include "training/TrainingLog.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -43,7 +44,7 @@ public:
     std::uint32_t GetPosition() const { return m_position; }
 
     // The answers of this drill so far.
-    const std::vector<CardAnswer>& GetAnswers() const { return m_answers; }
+    const std::vector<CardAnswer>& GetAnswers() const { return m_recorder.Answers(); }
 
     // Whether every answer is explained, or only the wrong ones.
     bool ExplainsEveryAnswer() const { return m_explainAll; }
@@ -54,19 +55,15 @@ private:
     friend struct CPracticeModeProbe;
 
     void StartDrill();
-    void Answer(ObjectCode chosen);
-    void LogDrill();
+    void Answer(ObjectCode chosen, AnswerInput input);
     void NextCard();
     void ShowSummary();
     void ShowStatus();
     void AddSummaryText(const std::u16string& text, unsigned size, sf::Vector2f position);
 
-    std::vector<GameRecord> m_log;
-    std::vector<GameRecord> m_unlogged; // finished drills the log could not take yet, oldest first
-    std::uint32_t m_seed = 0;
     std::vector<std::uint32_t> m_deal;
     std::uint32_t m_position = 0;
-    std::vector<CardAnswer> m_answers;
+    CGameRecorder m_recorder;
     std::optional<ObjectCode> m_chosen; // the token chosen for the card on show, once it is answered
     std::uint64_t m_cardShownTick = 0;
     bool m_explainAll = true; // the player's choice outlives a visit

@@ -164,7 +164,7 @@ void CProgressMode::Activate(sf::RenderWindow* window)
     m_cursorHand.loadFromSystem(sf::Cursor::Hand);
     m_cursorArrow.loadFromSystem(sf::Cursor::Arrow);
 
-    ShowLog(LoadTrainingLog(m_services.data));
+    ShowLog(m_services.log.Games());
 }
 
 void CProgressMode::ShowLog(const std::vector<GameRecord>& wholeLog)
@@ -320,7 +320,7 @@ void CProgressMode::ShowTimeSpent(const std::vector<GameRecord>& log)
 
     AddText(SLOWEST_TITLE, LABEL_SIZE, {SLOW_CARDS_LEFT, SLOW_CARDS_TOP - 24.f}, INK);
     // The cards as the player sees them in a game: in the standard colours or the colour-vision aid's.
-    const auto& sheets = LoadSettings(m_services.data).colours == ColourSet::Aid ? AID_CARD_SHEETS : CARD_SHEETS;
+    const auto& sheets = m_services.settings.Get().colours == ColourSet::Aid ? AID_CARD_SHEETS : CARD_SHEETS;
     for (std::size_t i = 0; i < spent.slowest.size(); ++i)
     {
         const CardPlace place = CardCell(static_cast<int>(spent.slowest[i].card));

@@ -147,3 +147,18 @@ bool SaveSettings(CPlayerData& data, const Settings& settings)
     const std::string text = FormatSettings(settings);
     return data.Replace(SETTINGS_FILE_NAME, std::vector<std::uint8_t>(text.begin(), text.end()), FileVisibility::Visible);
 }
+
+const Settings& CSettingsFile::Get()
+{
+    if (!m_settings)
+        m_settings = LoadSettings(m_data);
+    return *m_settings;
+}
+
+bool CSettingsFile::Save(const Settings& settings)
+{
+    if (!SaveSettings(m_data, settings))
+        return false;
+    m_settings = settings;
+    return true;
+}

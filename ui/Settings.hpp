@@ -56,3 +56,25 @@ Settings LoadSettings(const CPlayerData& data);
 // Replaces the settings file whole with these settings; false, the old file untouched, when it cannot be
 // written.
 bool SaveSettings(CPlayerData& data, const Settings& settings);
+
+// The one keeper of the settings for the whole run, handed to every screen: the file is read once, at the first
+// call, and written through it, so no screen reads the file itself.
+class CSettingsFile
+{
+public:
+    explicit CSettingsFile(CPlayerData& data) : m_data(data) {}
+
+    CSettingsFile(const CSettingsFile&) = delete;
+    CSettingsFile& operator=(const CSettingsFile&) = delete;
+
+    // The player's settings, as the file held them at the first call or as last saved.
+    const Settings& Get();
+
+    // Writes these settings to the file and takes them; false, the settings and the file as they were, when
+    // the file cannot be written.
+    bool Save(const Settings& settings);
+
+private:
+    CPlayerData& m_data;
+    std::optional<Settings> m_settings;
+};

@@ -90,6 +90,23 @@ public:
         return (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
     }
 
+    CopyOutcome KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy) override
+    {
+        // Neither call ever replaces what has the name.
+        if (CreateHardLinkW(copy.c_str(), file.c_str(), nullptr))
+            return CopyOutcome::Made;
+        const DWORD linkError = GetLastError();
+        if (linkError == ERROR_ALREADY_EXISTS || linkError == ERROR_FILE_EXISTS)
+            return CopyOutcome::Taken;
+        // A file system without hard links (FAT, a network share) gets a copy, flushed as it is written.
+        if (CopyFileExW(file.c_str(), copy.c_str(), nullptr, nullptr, nullptr,
+                        COPY_FILE_FAIL_IF_EXISTS | COPY_FILE_NO_BUFFERING))
+            return CopyOutcome::Made;
+        const DWORD copyError = GetLastError();
+        return copyError == ERROR_FILE_EXISTS || copyError == ERROR_ALREADY_EXISTS ? CopyOutcome::Taken
+                                                                                 : CopyOutcome::Failed;
+    }
+
     void RemoveStaleTemporaries(const std::filesystem::path& target) override
     {
         const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
@@ -128,9 +145,9 @@ public:
         return false;
     }
 
-    bool WriteTemporary(const std::vector<std::uint8_t>& bytes) override
+    bool WriteTemporary(const std::uint8_t* data, std::size_t size) override
     {
-        return WriteAll(m_file, bytes.data(), bytes.size());
+        return WriteAll(m_file, data, size);
     }
 
     bool FlushTemporary() override
@@ -201,8 +218,9 @@ bool ReadFileInPieces(const std::filesystem::path& path, std::size_t maxSize, co
     HANDLE file = INVALID_HANDLE_VALUE;
     if (!RetryWhileHeld(
             [&] {
-                file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+                // A spreadsheet that has the file open holds it for reading and writing: it is read all the same.
+                file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
                 return file != INVALID_HANDLE_VALUE;
             },
             false))
@@ -236,4 +254,37 @@ CFileReplacer& SystemFileReplacer()
 {
     static CWin32FileReplacer replacer;
     return replacer;
+}
+
+CFolderLock::CFolderLock(const std::filesystem::path& lockFile, unsigned boundMilliseconds)
+{
+    // Hidden, as the records file is; shared, so that another copy opens it to wait for the lock.
+    HANDLE file = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    m_handle = reinterpret_cast<std::intptr_t>(file);
+    // Polled rather than waited on, so that the wait has its bound; the lock is taken when it comes free.
+    constexpr DWORD POLL_MILLISECONDS = 5;
+    const ULONGLONG deadline = GetTickCount64() + boundMilliseconds;
+    for (;;)
+    {
+        OVERLAPPED first = {};
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &first))
+        {
+            m_held = true;
+            return;
+        }
+        if (GetLastError() != ERROR_LOCK_VIOLATION || GetTickCount64() >= deadline)
+            return;
+        Sleep(POLL_MILLISECONDS);
+    }
+}
+
+CFolderLock::~CFolderLock()
+{
+    // Closing the file lets go of the lock.
+    if (m_handle != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(m_handle));
 }

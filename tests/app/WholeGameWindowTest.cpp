@@ -89,7 +89,7 @@ TEST(WholeGameTest, FromTheMenuThroughTwentyFiveCardsAndTheNameDialogToTheTableA
     CScriptedNameDialog nameDialog;
     nameDialog.steps = {{true, u"Тестер"}};
     CTestClock clock(0x1234'0000'0000 + 1000); // the deal's seed is the tick count's low 32 bits
-    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
+    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
 
     CMenuGameMode menu{services};
     CMainGameMode game{services};
@@ -123,7 +123,7 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     nameDialog.steps = {{false, u""}};
     CTestClock clock(1000);
     CTestDataFolder folder;
-    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
+    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
 
     CMenuGameMode menu{services};
     CMainGameMode game{services};
@@ -175,7 +175,7 @@ TEST(WholeGameTest, ADrillFromTheProgressScreenAndBackIsLoggedAsAPracticeAndLeav
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestClock clock(0x1234'0000'0000 + 2024); // the drill's seed is the tick count's low 32 bits
-    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
+    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
 
     CMenuGameMode menu{services};
     CMainGameMode game{services};
@@ -232,7 +232,7 @@ TEST(WholeGameTest, WithTheColourAidChosenInTheSettingsAGameShowsTheAidsCardsAnd
     CScriptedNameDialog nameDialog;
     nameDialog.steps = {{true, u"Тестер"}};
     CTestClock clock(1000);
-    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
+    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
 
     CMenuGameMode menu{services};
     CMainGameMode game{services};

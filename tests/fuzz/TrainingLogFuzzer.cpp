@@ -38,7 +38,6 @@ const std::filesystem::path& DataFolder()
 
 struct Reading
 {
-    bool foreign;
     std::size_t unread;
     std::vector<GameRecord> games;
 };
@@ -50,7 +49,7 @@ Reading ReadInPieces(std::string_view text, std::size_t piece)
     for (std::size_t at = 0; at < text.size(); at += piece)
         reader.Read(text.data() + at, std::min(piece, text.size() - at));
     reader.End();
-    return {reader.Foreign(), reader.UnreadLines(), reader.TakeGames()};
+    return {reader.UnreadLines(), reader.TakeGames()};
 }
 
 void CheckFigures(const std::vector<GameRecord>& games)
@@ -95,14 +94,9 @@ void CheckAppending(std::string_view text, const Reading& reading)
             added.cards.push_back({card, CARD_ANSWERS[card], CardClause(static_cast<int>(card)), card * 100, {}});
     }
     added.seed ^= 1;
-    const bool appended = AppendToTrainingLog(data, {added});
-    Require(appended == !reading.foreign);
+    // Whatever the file held, the game goes in: no content freezes the log.
+    Require(AppendToTrainingLog(data, {added}));
     const std::vector<GameRecord> after = LoadTrainingLog(data);
-    if (!appended)
-    {
-        Require(FileText(folder / TRAINING_LOG_NAME) == text);
-        return;
-    }
     std::vector<GameRecord> expected = reading.games;
     expected.push_back(added);
     if (expected.size() > LOG_GAMES_KEPT)
@@ -121,15 +115,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Reading whole = ReadInPieces(text, std::max<std::size_t>(size, 1));
     // Pieces of a size the input's first byte picks, so that lines and line ends fall across them.
     const Reading pieces = ReadInPieces(text, size == 0 ? 1 : data[0] % 61 + 1);
-    Require(whole.foreign == pieces.foreign && whole.unread == pieces.unread && whole.games == pieces.games);
+    Require(whole.unread == pieces.unread && whole.games == pieces.games);
 
     std::vector<GameRecord> parsed;
-    Require(ParseTrainingLog(text, parsed) == !whole.foreign);
-    Require(parsed == (whole.foreign ? std::vector<GameRecord>() : whole.games));
+    Require(ParseTrainingLog(text, parsed) == whole.unread);
+    Require(parsed == whole.games);
     Require(parsed.size() <= LOG_GAMES_KEPT);
 
     std::vector<GameRecord> again;
-    Require(ParseTrainingLog(FormatTrainingLog(parsed), again) && again == parsed);
+    Require(ParseTrainingLog(FormatTrainingLog(parsed), again) == 0 && again == parsed);
     for (const GameRecord& game : parsed)
         Require(FormatGameLine(game).size() < LOG_LINE_MAX_BYTES);
     CheckFigures(parsed);

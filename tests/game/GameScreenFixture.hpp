@@ -96,7 +96,7 @@ protected:
     CScriptedNameDialog nameDialog;
     CWatchedReplacer files;
     CTestDataFolder folder{files};
-    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
+    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
     // The window goes first: closing it puts back the last cursor it was given, which must still exist.
     CMainGameMode game{services};
     sf::RenderWindow window;

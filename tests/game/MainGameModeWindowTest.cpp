@@ -88,7 +88,7 @@ TEST(GameLoadTest, EachMissingPictureShowsItsErrorAndOnlyTheVitalOnesEndTheGame)
         CMissingResource missing(c.type, c.number);
         CScriptedNameDialog nameDialog;
         CTestDataFolder folder;
-        const Services services{clock, boxes, nameDialog, folder.Data(), missing};
+        const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), missing};
         sf::RenderWindow window;
         std::vector<sf::WindowHandle> ownWindowDuringBoxes;
         boxes.whileOpen = [&](const ShownBox&) { ownWindowDuringBoxes.push_back(window.getSystemHandle()); };
@@ -121,7 +121,7 @@ TEST(GameLoadTest, AScreenWithoutADealReadsNoCard)
     CMissingResource missing(u"JPG", 145);
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{clock, boxes, nameDialog, folder.Data(), missing};
+    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), missing};
     sf::RenderWindow window;
     CMainGameMode game{services};
     game.Activate(&window);
@@ -149,7 +149,7 @@ TEST(GameLoadTest, AFailedActivationEndsTheRunAsAClosedWindow)
     CMissingResource missing(u"PNG", 138);
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{clock, boxes, nameDialog, folder.Data(), missing};
+    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), missing};
     sf::RenderWindow window;
     CMainGameMode game{services};
     CGameMode other;

@@ -147,7 +147,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), ExecutableResources()};
+    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
     sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
     CMenuGameMode menu{services};
 };

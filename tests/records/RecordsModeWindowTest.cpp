@@ -121,7 +121,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), ExecutableResources()};
+    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
     CRecordsMode mode{services};
     sf::RenderWindow window{sf::VideoMode(100, 100), "records"}; // goes before the screen's cursors
 };

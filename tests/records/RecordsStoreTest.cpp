@@ -42,11 +42,11 @@ public:
         return m_open;
     }
 
-    bool WriteTemporary(const std::vector<std::uint8_t>& bytes) override
+    bool WriteTemporary(const std::uint8_t* data, std::size_t size) override
     {
         if (Passes(WRITE))
-            return m_system.WriteTemporary(bytes);
-        m_system.WriteTemporary(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2));
+            return m_system.WriteTemporary(data, size);
+        m_system.WriteTemporary(data, size / 2);
         return false;
     }
 

@@ -11,6 +11,10 @@ class CForwardingReplacer : public CFileReplacer
 {
 public:
     bool MayReplace(const std::filesystem::path& target) override { return m_system.MayReplace(target); }
+    CopyOutcome KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy) override
+    {
+        return m_system.KeepCopy(file, copy);
+    }
     void RemoveStaleTemporaries(const std::filesystem::path& target) override
     {
         m_system.RemoveStaleTemporaries(target);
@@ -20,7 +24,10 @@ public:
     {
         return m_system.CreateTemporary(target, visibility, temporary);
     }
-    bool WriteTemporary(const std::vector<std::uint8_t>& bytes) override { return m_system.WriteTemporary(bytes); }
+    bool WriteTemporary(const std::uint8_t* data, std::size_t size) override
+    {
+        return m_system.WriteTemporary(data, size);
+    }
     bool FlushTemporary() override { return m_system.FlushTemporary(); }
     bool CloseTemporary() override { return m_system.CloseTemporary(); }
     bool MoveTemporary(const std::filesystem::path& temporary, const std::filesystem::path& target) override

@@ -2,6 +2,8 @@
 
 #include "platform/PlayerData.hpp"
 #include "records/RecordsFile.hpp"
+#include "training/TrainingLog.hpp"
+#include "ui/Settings.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -24,6 +26,11 @@ public:
     CPlayerData& Data() { return m_data; }
     const CPlayerData& Data() const { return m_data; }
 
+    // The keepers of the training log and of the settings over the folder, as the screens get them: one each
+    // for the test, as the program has one each for its run.
+    CTrainingLog& Log() { return m_log; }
+    CSettingsFile& SettingsFile() { return m_settings; }
+
     const std::filesystem::path& Folder() const { return m_folder; }
     std::filesystem::path RecordsPath() const { return m_folder / RECORDS_FILE_NAME; }
     std::filesystem::path LogPath() const;
@@ -44,6 +51,8 @@ private:
     std::filesystem::path m_root;
     std::filesystem::path m_folder;
     CPlayerData m_data;
+    CTrainingLog m_log{m_data};
+    CSettingsFile m_settings{m_data};
 };
 
 // A new, empty folder of this process's own in the system's temporary folder.

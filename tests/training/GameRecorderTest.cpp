@@ -53,4 +53,26 @@ TEST(GameRecorder, KeepsOnlyTheFirstWrongClicksOfACard)
     EXPECT_EQ(game.cards[0].wrong, std::vector<ObjectCode>(LOG_WRONG_KEPT, O::Book));
     EXPECT_EQ(game.cards[1].wrong, std::vector<ObjectCode>{O::Mouse});
 }
+TEST(GameRecorder, ABoxsTimeIsLeftOutOfTheCardItWasOpenOverOnly)
+{
+    CGameRecorder recorder;
+    recorder.Begin(5, GameKind::Practice);
+    recorder.OnBox(1000);
+    recorder.OnBox(250);
+    recorder.OnCorrectAnswer(0, 2000, AnswerInput::Key);
+    recorder.OnCorrectAnswer(1, 700, AnswerInput::Click);
+    recorder.OnBox(900); // longer than the card's time, should the clock step back
+    recorder.OnCorrectAnswer(2, 800);
+
+    const GameRecord drill = recorder.Finish({}, 14250);
+    EXPECT_EQ(drill.kind, GameKind::Practice);
+    EXPECT_EQ(drill.score, 0u); // a drill is not scored
+    ASSERT_EQ(drill.cards.size(), 3u);
+    EXPECT_EQ(drill.cards[0].milliseconds, 750u);
+    EXPECT_EQ(drill.cards[0].input, AnswerInput::Key);
+    EXPECT_EQ(drill.cards[1].milliseconds, 700u);
+    EXPECT_EQ(drill.cards[1].input, AnswerInput::Click);
+    EXPECT_EQ(drill.cards[2].milliseconds, 0u);
+    EXPECT_EQ(recorder.Answers(), drill.cards);
+}
 }

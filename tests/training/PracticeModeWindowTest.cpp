@@ -114,7 +114,7 @@ protected:
     CTestClock clock;
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
-    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
+    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
     CPracticeMode mode{services};
     sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
 };
@@ -145,6 +145,7 @@ TEST_F(PracticeModeTest, AWholeDrillByKeysExplainsEveryAnswerAndEndsInItsSummary
         const CardAnswer& answer = mode.GetAnswers().back();
         EXPECT_EQ(answer.card, deal[k]);
         EXPECT_EQ(answer.milliseconds, 1000 + 100 * k);
+        EXPECT_EQ(answer.input, AnswerInput::Key);
         EXPECT_EQ(answer.wrong, wrong ? std::vector<O>{chosen} : std::vector<O>{});
         EXPECT_EQ(CPracticeModeProbe::Explanation(mode),
                   (wrong ? u"Неверно. " : u"Верно! ") + ExplainCard(static_cast<int>(deal[k])));
@@ -192,6 +193,7 @@ TEST_F(PracticeModeTest, AWholeDrillByClicksMarksTheTokensAndExplainsOnlyMistake
         EXPECT_EQ(ClickAt(TOKEN_CENTRES[Index(chosen)]), MODE_PRACTICE);
         ASSERT_EQ(mode.GetAnswers().size(), k + 1);
         EXPECT_EQ(mode.GetAnswers().back().wrong.size(), wrong ? 1u : 0u);
+        EXPECT_EQ(mode.GetAnswers().back().input, AnswerInput::Click);
         const std::u16string sentence = ExplainCard(static_cast<int>(deal[k]));
         EXPECT_EQ(CPracticeModeProbe::Explanation(mode), wrong ? u"Неверно. " + sentence : u"Верно!");
 
@@ -292,7 +294,7 @@ TEST_F(PracticeModeTest, AFinishedDrillIsLoggedAsPracticeAndCountsInTheNextDeal)
     EXPECT_EQ(logged[0].cards, mode.GetAnswers());
     EXPECT_EQ(logged[0].cards[0].milliseconds, DRILL_LONGEST_COUNTED);
     EXPECT_EQ(logged[0].cards.back().wrong, std::vector<O>{WrongFor(deal.back())});
-    EXPECT_EQ(folder.LogText()->substr(0, 24), "kutermik-training-log;2\n");
+    EXPECT_EQ(folder.LogText()->substr(0, 24), "kutermik-training-log;3\n");
 
     // The next drill is dealt from the log with this one in it.
     Key(sf::Keyboard::Space);
@@ -305,7 +307,7 @@ TEST_F(PracticeModeTest, AFinishedDrillIsLoggedAsPracticeAndCountsInTheNextDeal)
 }
 
 // A log the drill cannot add to is never shortened: it stays as it was, or is set aside whole, and a drill
-// that could not be logged waits for the next one that can.
+// that could not be logged waits for the next one that can; no content of the file holds the drills back.
 TEST_F(PracticeModeTest, ALogThatCannotTakeADrillIsNeverShortenedAndTheDrillWaits)
 {
     GameRecord scored;
@@ -334,13 +336,16 @@ TEST_F(PracticeModeTest, ALogThatCannotTakeADrillIsNeverShortenedAndTheDrillWait
     EXPECT_EQ(logged[2].cards, second);
     mode.Deactivate();
 
-    // Another version's log: left alone.
+    // Another version's log: set aside whole, and a new log begins with the drill.
     {
         std::ofstream(folder.LogPath(), std::ios::binary) << foreign;
     }
     mode.Activate(&window);
-    PlayWholeDrill();
-    EXPECT_EQ(FileText(folder.LogPath()), foreign);
+    const std::vector<CardAnswer> third = PlayWholeDrill();
+    EXPECT_EQ(FileText(folder.Folder() / "KTtraining-old-1.csv"), foreign);
+    logged = LoadTrainingLog(folder.Data());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].cards, third);
     mode.Deactivate();
 
     // A line it cannot read: the old log set aside whole, the new one with its games and the drill.
@@ -349,12 +354,10 @@ TEST_F(PracticeModeTest, ALogThatCannotTakeADrillIsNeverShortenedAndTheDrillWait
     }
     mode.Activate(&window);
     PlayWholeDrill();
-    EXPECT_EQ(FileText(folder.Folder() / "KTtraining-old-1.csv"), damaged);
-    // The scored game, the drill that waited through the other version's log, and this one.
+    EXPECT_EQ(FileText(folder.Folder() / "KTtraining-old-2.csv"), damaged);
     logged = LoadTrainingLog(folder.Data());
-    ASSERT_EQ(logged.size(), 3u);
+    ASSERT_EQ(logged.size(), 2u);
     EXPECT_EQ(logged[0], scored);
     EXPECT_EQ(logged[1].kind, GameKind::Practice);
-    EXPECT_EQ(logged[2].kind, GameKind::Practice);
 }
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -70,8 +71,44 @@ std::string WriteText(const fs::path& path, const std::string& text)
 std::vector<GameRecord> Parsed(const std::string& text)
 {
     std::vector<GameRecord> games;
-    EXPECT_TRUE(ParseTrainingLog(text, games));
+    ParseTrainingLog(text, games);
     return games;
+}
+
+// The fields of a line.
+std::vector<std::string> Fields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (;;)
+    {
+        const std::size_t cut = line.find(';', from);
+        fields.push_back(line.substr(from, cut - from));
+        if (cut == std::string::npos)
+            return fields;
+        from = cut + 1;
+    }
+}
+
+std::string Joined(const std::vector<std::string>& fields)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        line += (i > 0 ? ";" : "") + fields[i];
+    return line;
+}
+
+// A current line as the second version of the format wrote it: without each card's input.
+std::string SecondVersionLine(const std::string& line)
+{
+    const std::vector<std::string> fields = Fields(line);
+    std::vector<std::string> older(fields.begin(), fields.begin() + 4);
+    for (std::size_t card = 4; card + 6 <= fields.size(); card += 6)
+    {
+        older.insert(older.end(), fields.begin() + card, fields.begin() + card + 4);
+        older.push_back(fields[card + 5]);
+    }
+    return Joined(older);
 }
 
 // Replaces the fields from the given one on (0 is the date) up to the next separator with the text.
@@ -92,11 +129,12 @@ GameRecord AsDrill(GameRecord game)
     return game;
 }
 
-// The line as the first version of the format wrote it: without the kind.
+// A current line as the first version of the format wrote it: without the kind and each card's input.
 std::string FirstVersionLine(const std::string& line)
 {
-    const std::size_t kind = line.find(';');
-    return line.substr(0, kind) + line.substr(line.find(';', kind + 1));
+    const std::string older = SecondVersionLine(line);
+    const std::size_t kind = older.find(';');
+    return older.substr(0, kind) + older.substr(older.find(';', kind + 1));
 }
 
 std::string WithoutLastFields(std::string line, int fields)
@@ -106,9 +144,12 @@ std::string WithoutLastFields(std::string line, int fields)
     return line;
 }
 
-TEST(TrainingLogFormat, ALineHoldsTheGameThenFiveFieldsPerCardInPlayOrder)
+TEST(TrainingLogFormat, ALineHoldsTheGameThenSixFieldsPerCardInPlayOrder)
 {
-    const GameRecord game = DealtGame(1000, 123456);
+    GameRecord game = DealtGame(1000, 123456);
+    game.cards[1].input = AnswerInput::Key;
+    game.cards[2].input = AnswerInput::Unrecorded;
+    const char* const INPUTS[] = {"", "click", "key"};
     const std::string line = FormatGameLine(game);
     const std::vector<std::uint32_t> deal = DealFromSeed(1000);
 
@@ -121,12 +162,12 @@ TEST(TrainingLogFormat, ALineHoldsTheGameThenFiveFieldsPerCardInPlayOrder)
             wrong += (wrong.empty() ? "" : " ") + std::string(OBJECT_NAMES[static_cast<int>(token) - 1]);
         cards += ";" + std::to_string(deal[k]) + ";" + OBJECT_NAMES[static_cast<int>(CARD_ANSWERS[deal[k]]) - 1] + ";"
                     + std::to_string(static_cast<int>(CardClause(static_cast<int>(deal[k])))) + ";"
-                    + std::to_string(1000 + k) + ";" + wrong;
+                    + std::to_string(1000 + k) + ";" + INPUTS[static_cast<int>(card.input)] + ";" + wrong;
     }
     EXPECT_EQ(line, "2026-12-17 05:03:09;game;1000;123456" + cards);
     // A drill is marked as practice and has no score.
     EXPECT_EQ(FormatGameLine(AsDrill(game)), "2026-12-17 05:03:09;practice;1000;" + cards);
-    EXPECT_EQ(std::string(TRAINING_LOG_HEADER), "kutermik-training-log;2");
+    EXPECT_EQ(std::string(TRAINING_LOG_HEADER), "kutermik-training-log;3");
     EXPECT_EQ(FormatTrainingLog({game}), std::string(TRAINING_LOG_HEADER) + "\n" + line + "\n");
 }
 
@@ -142,8 +183,11 @@ TEST(TrainingLogFormat, GamesComeBackAsTheyWereWritten)
     GameRecord lowest = DealtGame(0, 0);
     lowest.when = {1970, 1, 1, 0, 0, 0};
 
-    const std::vector<GameRecord> games = {DealtGame(1000, 95000), extremes, lowest, AsDrill(DealtGame(5, 0)),
-                                           AsDrill(extremes)};
+    GameRecord keys = AsDrill(DealtGame(5, 0));
+    for (std::size_t k = 0; k < keys.cards.size(); k += 2)
+        keys.cards[k].input = AnswerInput::Key;
+    keys.cards[1].input = AnswerInput::Unrecorded;
+    const std::vector<GameRecord> games = {DealtGame(1000, 95000), extremes, lowest, keys, AsDrill(extremes)};
     EXPECT_EQ(Parsed(FormatTrainingLog(games)), games);
     // Lines a spreadsheet saved with CR LF read the same.
     std::string crlf;
@@ -157,7 +201,7 @@ TEST(TrainingLogFormat, AMalformedLineIsSkippedAndItsNeighboursKept)
     const GameRecord game = DealtGame(1000, 95000);
     const std::string line = FormatGameLine(game);
     const std::string drill = FormatGameLine(AsDrill(game));
-    // Fields 4 to 8 are the first card's number, answer, clause, time and wrong tokens.
+    // Fields 4 to 9 are the first card's number, answer, clause, time, input and wrong tokens.
     const CardAnswer& first = game.cards[0];
     const std::string answer = OBJECT_NAMES[static_cast<int>(first.answer) - 1];
     const std::string notAnswer = first.answer == O::Ghost ? "mouse" : "ghost";
@@ -172,10 +216,12 @@ TEST(TrainingLogFormat, AMalformedLineIsSkippedAndItsNeighboursKept)
     };
     const Case cases[] = {
         {"empty", ""},
-        {"a card short", WithoutLastFields(line, 5)},
-        {"one field more", line + ";"},
-        {"a field short: neither version", WithoutLastFields(line, 1) },
-        {"a first-version line a card short", FirstVersionLine(WithoutLastFields(line, 5))},
+        {"a card short", WithoutLastFields(line, 6)},
+        {"one field more, not empty", line + ";x"},
+        {"a field short: no version", WithoutLastFields(line, 1) },
+        {"a second-version line a card short", SecondVersionLine(WithoutLastFields(line, 6))},
+        {"a first-version line a card short", FirstVersionLine(WithoutLastFields(line, 6))},
+        {"a first-version line with a kind", WithField(FirstVersionLine(line), 1, "game")},
         {"a comma for a separator", WithField(line, 2, "1000,95000")},
         {"no time of day", WithField(line, 0, "2026-12-17")},
         {"month 13", WithField(line, 0, "2026-13-17 05:03:09")},
@@ -198,11 +244,15 @@ TEST(TrainingLogFormat, AMalformedLineIsSkippedAndItsNeighboursKept)
         {"clause 3", WithField(line, 6, "3")},
         {"a time in seconds", WithField(line, 7, "1.5")},
         {"a time past 32 bits", WithField(line, 7, "4294967296")},
-        {"the answer among the wrong tokens", WithField(line, 8, notAnswer + " " + answer)},
-        {"two spaces between wrong tokens", WithField(line, 8, notAnswer + "  " + notAnswer)},
-        {"a space after the wrong tokens", WithField(line, 8, notAnswer + " ")},
-        {"more wrong tokens than are kept", WithField(line, 8, tooManyWrong)},
-        {"the last card's number out of range", WithField(line, 4 + 5 * 24, "99")},
+        {"an unknown input", WithField(line, 8, "pen")},
+        {"an input in capitals", WithField(line, 8, "KEY")},
+        {"the answer among the wrong tokens", WithField(line, 9, notAnswer + " " + answer)},
+        {"two spaces between wrong tokens", WithField(line, 9, notAnswer + "  " + notAnswer)},
+        {"a space after the wrong tokens", WithField(line, 9, notAnswer + " ")},
+        {"a space inside the wrong tokens' quotes", WithField(line, 9, "\"" + notAnswer + " \"")},
+        {"more wrong tokens than are kept", WithField(line, 9, tooManyWrong)},
+        {"the last card's number out of range", WithField(line, 4 + 6 * 24, "99")},
+        {"a quote left open", WithField(line, 2, "\"1000")},
         {"a first-version line with a bad score", FirstVersionLine(WithField(line, 3, "150001"))},
     };
     const GameRecord before = DealtGame(1, 90000);
@@ -214,28 +264,77 @@ TEST(TrainingLogFormat, AMalformedLineIsSkippedAndItsNeighboursKept)
         EXPECT_EQ(Parsed(text), (std::vector<GameRecord>{before, after})) << c.what;
     }
     // The same edits with valid values are read, so each case above fails for the reason it names.
-    const std::string fine = WithField(WithField(line, 8, notAnswer + " " + notAnswer), 3, "150000");
+    const std::string fine = WithField(WithField(line, 9, notAnswer + " " + notAnswer), 3, "150000");
     ASSERT_TRUE(ParseGameLine(fine).has_value());
     EXPECT_EQ(ParseGameLine(fine)->cards[0].wrong, (std::vector<ObjectCode>{ObjectNamedForTest(notAnswer),
                                                                               ObjectNamedForTest(notAnswer)}));
     EXPECT_EQ(ParseGameLine(drill), AsDrill(game));
 }
 
-TEST(TrainingLogFormat, AFirstVersionLineIsReadAsTheScoredGameItWas)
+TEST(TrainingLogFormat, OlderVersionsLinesAreReadAsTheGamesTheyWere)
 {
-    // The first version wrote DATE;SEED;SCORE;cards, and held scored games only.
+    // The first version wrote DATE;SEED;SCORE;cards, and held scored games only; the second added the kind;
+    // neither told how an answer was given: a scored game's were clicks, a drill's are not known.
     const GameRecord game = DealtGame(1000, 95000);
+    GameRecord drill = AsDrill(DealtGame(2, 0));
     const std::string firstVersion = FirstVersionLine(FormatGameLine(game));
+    const std::string secondVersion = SecondVersionLine(FormatGameLine(drill));
     ASSERT_EQ(firstVersion.substr(0, 31), "2026-12-17 05:03:09;1000;95000;");
     EXPECT_EQ(ParseGameLine(firstVersion), game);
     EXPECT_EQ(ParseGameLine(firstVersion + "\r\n"), game);
-    // Both versions' lines in one text, under either header.
-    const GameRecord drill = AsDrill(DealtGame(2, 0));
-    for (const char* header : {"kutermik-training-log;1", "kutermik-training-log;2"})
+    EXPECT_EQ(ParseGameLine(SecondVersionLine(FormatGameLine(game))), game);
+    for (CardAnswer& card : drill.cards)
+        card.input = AnswerInput::Unrecorded;
+    EXPECT_EQ(ParseGameLine(secondVersion), drill);
+    // Every version's lines in one text, under any version's header.
+    const GameRecord third = AsDrill(DealtGame(3, 0));
+    for (const char* header : {"kutermik-training-log;1", "kutermik-training-log;2", "kutermik-training-log;3"})
     {
-        const std::string text = std::string(header) + "\n" + firstVersion + "\n" + FormatGameLine(drill) + "\n";
-        EXPECT_EQ(Parsed(text), (std::vector<GameRecord>{game, drill})) << header;
+        const std::string text = std::string(header) + "\n" + firstVersion + "\n" + secondVersion + "\n"
+                                 + FormatGameLine(third) + "\n";
+        std::vector<GameRecord> games;
+        EXPECT_EQ(ParseTrainingLog(text, games), 0u) << header;
+        EXPECT_EQ(games, (std::vector<GameRecord>{game, drill, third})) << header;
     }
+}
+
+TEST(TrainingLogFormat, WhatASpreadsheetDoesToTheLinesIsUndone)
+{
+    // A spreadsheet saving the log back pads every line with empty fields to the widest line's count, may
+    // quote fields, and may end lines with CR LF or a lone CR or leave blanks at their end.
+    const GameRecord game = DealtGame(1000, 95000);
+    const GameRecord drill = AsDrill(DealtGame(2, 0));
+    const std::string line = FormatGameLine(game);
+    std::string quoted;
+    for (const std::string& field : Fields(line))
+        quoted += (quoted.empty() ? "\"" : ";\"") + field + "\"";
+    struct Case
+    {
+        const char* what;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"padded to a wider line", line + std::string(30, ';')},
+        {"a second-version line padded to the third's width", SecondVersionLine(line) + std::string(25, ';')},
+        {"a first-version line padded", FirstVersionLine(line) + std::string(26, ';')},
+        {"every field quoted", quoted},
+        {"quoted and padded", quoted + ";\"\";\"\""},
+        {"blanks at the end", line + " \t "},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(ParseGameLine(c.line), game) << c.what;
+        for (const char* end : {"\n", "\r\n", "\r"})
+        {
+            const std::string text = c.line + end + FormatGameLine(drill) + end;
+            std::vector<GameRecord> games;
+            EXPECT_EQ(ParseTrainingLog(text, games), 0u) << c.what;
+            EXPECT_EQ(games, (std::vector<GameRecord>{game, drill})) << c.what;
+        }
+    }
+    // Padding is empty fields only, and no more of them than a spreadsheet could have made.
+    EXPECT_EQ(ParseGameLine(line + ";;x"), std::nullopt);
+    EXPECT_EQ(ParseGameLine(line + std::string(200, ';')), std::nullopt);
 }
 
 TEST(TrainingLogFormat, ALastLineCutShortAnywhereIsSkippedAndAWholeOneWithoutItsLineEndRead)
@@ -283,7 +382,6 @@ TEST(TrainingLogReader, TheLongestValidLineIsReadInAnyPiecesAndALongerOneSkipped
         for (std::size_t at = 0; at < text.size(); at += piece)
             reader.Read(text.data() + at, std::min(piece, text.size() - at));
         reader.End();
-        EXPECT_FALSE(reader.Foreign()) << piece;
         EXPECT_EQ(reader.UnreadLines(), 3u) << piece;
         EXPECT_EQ(reader.TakeGames(), (std::vector<GameRecord>{before, longest, after})) << piece;
     }
@@ -291,17 +389,20 @@ TEST(TrainingLogReader, TheLongestValidLineIsReadInAnyPiecesAndALongerOneSkipped
     EXPECT_EQ(ParseGameLine(separators), std::nullopt);
 }
 
-TEST(TrainingLogReader, AHeaderOfAnotherVersionIsToldEvenWhenItsLineIsOverlong)
+TEST(TrainingLogReader, LineEndsAreFoundWhereverThePiecesCutTheText)
 {
-    for (const std::string& tail : {std::string(";"), std::string(LOG_LINE_MAX_BYTES * 2, ';')})
+    // A CR LF cut between two pieces is one line end, and a lone CR is one too.
+    const std::vector<GameRecord> games = {DealtGame(1, 90000), AsDrill(DealtGame(2, 0)), DealtGame(3, 91000)};
+    const std::string text = std::string(TRAINING_LOG_HEADER) + "\r\n" + FormatGameLine(games[0]) + "\r\n\r\n"
+                             + FormatGameLine(games[1]) + "\r\r" + FormatGameLine(games[2]) + "\r";
+    for (std::size_t piece = 1; piece < 40; ++piece)
     {
         CTrainingLogReader reader;
-        const std::string text = std::string(TRAINING_LOG_HEADER) + tail + "\n" + FormatGameLine(DealtGame(1, 1)) + "\n";
-        for (const char c : text)
-            reader.Read(&c, 1);
+        for (std::size_t at = 0; at < text.size(); at += piece)
+            reader.Read(text.data() + at, std::min(piece, text.size() - at));
         reader.End();
-        EXPECT_TRUE(reader.Foreign()) << tail.size();
-        EXPECT_TRUE(reader.TakeGames().empty()) << tail.size();
+        EXPECT_EQ(reader.UnreadLines(), 0u) << piece;
+        EXPECT_EQ(reader.TakeGames(), games) << piece;
     }
 }
 
@@ -317,37 +418,48 @@ TEST(TrainingLogReader, KeepsTheLastThousandGamesOfALongerText)
     EXPECT_EQ(Parsed(text), std::vector<GameRecord>(games.begin() + 5, games.end()));
 }
 
-TEST(TrainingLogFormat, TheHeaderDecidesWhetherTheFileIsOurs)
+TEST(TrainingLogFormat, AHeaderIsOursOnceASpreadsheetsAdditionsAreTakenOffAndAnyOtherIsALineNotRead)
 {
+    // Whatever the header, the games are read; a header that is not ours counts as a line the program cannot
+    // read, so the file is set aside whole before the next rewrite rather than left to hold the log back.
     const GameRecord game = DealtGame(1000, 95000);
     const std::string line = FormatGameLine(game) + "\n";
     struct Case
     {
         const char* what;
-        std::string text;
+        std::string header; // the first line, its line end included
         bool ours;
-        std::vector<GameRecord> games;
     };
     const Case cases[] = {
-        {"an empty file", "", true, {}},
-        {"the header alone", std::string(TRAINING_LOG_HEADER) + "\n", true, {}},
-        {"no header: the games still count", line, true, {game}},
-        {"a damaged first line", "kutermik-traning-log;1\n" + line, true, {game}},
-        {"the first version", "kutermik-training-log;1\n" + line, true, {game}},
-        {"a later version", "kutermik-training-log;3\n" + line, false, {}},
-        {"version 0", "kutermik-training-log;0\n" + line, false, {}},
-        {"a version with more", "kutermik-training-log;2;extra\n" + line, false, {}},
-        {"the first version with more", "kutermik-training-log;1;extra\n" + line, false, {}},
-        {"a header further down is just a bad line", line + TRAINING_LOG_HEADER + "\n" + line, true, {game, game}},
+        {"none: the games still count", "", true},
+        {"the current version", "kutermik-training-log;3\n", true},
+        {"the second version", "kutermik-training-log;2\n", true},
+        {"the first version", "kutermik-training-log;1\n", true},
+        {"padded by a spreadsheet", "kutermik-training-log;2" + std::string(127, ';') + "\n", true},
+        {"padded and ended with CR LF", "kutermik-training-log;3" + std::string(153, ';') + "\r\n", true},
+        {"a trailing space", "kutermik-training-log;2 \n", true},
+        {"a trailing tab and separators", "kutermik-training-log;3\t;;\n", true},
+        {"ended by a lone CR", "kutermik-training-log;2\r", true},
+        {"quoted whole", "\"kutermik-training-log;3\"\n", true},
+        {"each field quoted", "\"kutermik-training-log\";\"2\";\"\";\"\"\n", true},
+        {"after a byte order mark", "\xEF\xBB\xBFkutermik-training-log;3\r\n", true},
+        {"a damaged first line is just a bad line", "kutermik-traning-log;1\n", false},
+        {"a later version", "kutermik-training-log;4\n", false},
+        {"version 0", "kutermik-training-log;0\n", false},
+        {"a version with more", "kutermik-training-log;2;extra\n", false},
+        {"a version with a decimal", "kutermik-training-log;2.0\n", false},
+        {"an overlong header", "kutermik-training-log;3" + std::string(LOG_LINE_MAX_BYTES * 2, 'x') + "\n", false},
     };
     for (const Case& c : cases)
     {
         std::vector<GameRecord> games = {DealtGame(7, 1000)};
-        EXPECT_EQ(ParseTrainingLog(c.text, games), c.ours) << c.what;
-        std::vector<GameRecord> expected = {DealtGame(7, 1000)};
-        expected.insert(expected.end(), c.games.begin(), c.games.end());
-        EXPECT_EQ(games, expected) << c.what;
+        EXPECT_EQ(ParseTrainingLog(c.header + line + line, games), c.ours ? 0u : 1u) << c.what;
+        EXPECT_EQ(games, (std::vector<GameRecord>{DealtGame(7, 1000), game, game})) << c.what;
     }
+    // Further down, a header is a line that cannot be read.
+    std::vector<GameRecord> games;
+    EXPECT_EQ(ParseTrainingLog(line + TRAINING_LOG_HEADER + "\n" + line, games), 1u);
+    EXPECT_EQ(games, (std::vector<GameRecord>{game, game}));
 }
 
 // Fails the last step of replacing a file and hands the others to the system's replacer.
@@ -393,15 +505,10 @@ TEST_F(TrainingLogFile, ALogWithLinesItCannotReadIsSetAsideWholeBeforeTheNewOneI
     const GameRecord second = DealtGame(2, 91000);
     const GameRecord added = DealtGame(3, 92000);
     const std::string torn = FormatGameLine(DealtGame(4, 93000));
-    // Every field in double quotes and CR LF line ends, as a spreadsheet saves it back.
-    std::string quoted;
-    for (const std::string& line : {std::string(TRAINING_LOG_HEADER), FormatGameLine(first), FormatGameLine(second)})
-    {
-        quoted += '"';
-        for (const char c : line)
-            quoted += c == ';' ? std::string("\";\"") : std::string(1, c);
-        quoted += "\"\r\n";
-    }
+    // Dates a spreadsheet wrote in its own way and CR LF line ends.
+    std::string redated = std::string(TRAINING_LOG_HEADER) + "\r\n";
+    for (const GameRecord& game : {first, second})
+        redated += WithField(FormatGameLine(game), 0, "17.12.2026 05:03") + "\r\n";
     struct Case
     {
         const char* what;
@@ -409,7 +516,8 @@ TEST_F(TrainingLogFile, ALogWithLinesItCannotReadIsSetAsideWholeBeforeTheNewOneI
         std::vector<GameRecord> read; // the games the new log takes over
     };
     const Case cases[] = {
-        {"a log a spreadsheet saved back", quoted, {}},
+        {"a log a spreadsheet saved back with its own dates", redated, {}},
+        {"a header of a later version", "kutermik-training-log;4\n" + FormatGameLine(first) + "\n", {first}},
         {"a damaged line and a torn end", FormatTrainingLog({first}) + "not a game\n" + torn.substr(0, torn.size() / 2),
          {first}},
         {"a line of separators", FormatTrainingLog({first}) + std::string(100000, ';') + "\n", {first}},
@@ -529,7 +637,7 @@ TEST_F(TrainingLogFile, KeepsTheLastThousandGames)
     EXPECT_EQ(stored.back(), added);
 }
 
-TEST_F(TrainingLogFile, AFileThatCannotBeWrittenOrIsNotOursStaysAsItWas)
+TEST_F(TrainingLogFile, AFileThatCannotBeReadOrWrittenStaysAsItWas)
 {
     const GameRecord game = DealtGame(1, 90000);
     const std::string ours = FormatTrainingLog({DealtGame(2, 91000)});
@@ -544,7 +652,6 @@ TEST_F(TrainingLogFile, AFileThatCannotBeWrittenOrIsNotOursStaysAsItWas)
         {"a read-only log", ours, true, false},
         {"a replacement that fails at its last step", ours, false, true},
         {"no log, and a replacement that fails", std::nullopt, false, true},
-        {"a log of a later version", "kutermik-training-log;3\nanything\n", false, false},
         {"a read-only log with a line it cannot read", ours + "not a game\n", true, false},
         {"a log with a line it cannot read, and a replacement that fails", ours + "not a game\n", false, true},
     };
@@ -590,5 +697,192 @@ TEST_F(TrainingLogFile, AnUnknownFolderOrAFolderInItsPlaceIsAFailureAndNoLog)
     EXPECT_FALSE(AppendToTrainingLog(data, {game}));
     EXPECT_TRUE(fs::is_directory(folder.LogPath()));
     EXPECT_TRUE(LoadTrainingLog(data).empty());
+}
+}
+
+namespace
+{
+std::string FixtureText(const char* name)
+{
+    std::ifstream fixture(fs::path(KUTERMIK_SOURCE_DIR) / "tests/training/fixtures" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(fixture), {});
+}
+
+std::string FileText(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST_F(TrainingLogFile, ALogASpreadsheetSavedBackIsReadAndAddedToWithNothingSetAside)
+{
+    // A second-version log of four scored games and a drill, opened in a spreadsheet and saved back as CSV: the
+    // header padded with 127 semicolons, every line padded to the widest line's fields.
+    const std::string resaved = FixtureText("training-log-v2-resaved.csv");
+    ASSERT_EQ(resaved.substr(0, 23 + 127), "kutermik-training-log;2" + std::string(127, ';'));
+    WriteText(folder.LogPath(), resaved);
+
+    const std::vector<GameRecord> games = LoadTrainingLog(data);
+    ASSERT_EQ(games.size(), 5u);
+    EXPECT_EQ(GamesOfKind(games, GameKind::Practice).size(), 1u);
+    const GameRecord added = DealtGame(3, 92000);
+    ASSERT_TRUE(AppendToTrainingLog(data, {added}));
+    std::vector<GameRecord> expected = games;
+    expected.push_back(added);
+    EXPECT_EQ(folder.LogText(), FormatTrainingLog(expected));
+    EXPECT_FALSE(fs::exists(folder.Folder() / SetAsideLogName(1)));
+}
+
+TEST_F(TrainingLogFile, ALogNoLongerReadableAsOursIsSetAsideWholeAndANewOneBegins)
+{
+    const GameRecord game = DealtGame(1, 90000);
+    const GameRecord added = DealtGame(2, 91000);
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        std::vector<GameRecord> read; // the games the new log takes over
+    };
+    const Case cases[] = {
+        {"a later version's header", "kutermik-training-log;4\n" + FormatGameLine(game) + "\n", {game}},
+        {"a later version's lines", "kutermik-training-log;4\nsomething new\n", {}},
+        {"a file larger than any log", std::string(33u << 20, '\n'), {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RemoveTemporaryFolder(folder.Folder());
+        fs::create_directories(folder.Folder());
+        WriteText(folder.LogPath(), c.text);
+        ASSERT_TRUE(AppendToTrainingLog(data, {added}));
+        std::vector<GameRecord> expected = c.read;
+        expected.push_back(added);
+        EXPECT_EQ(LoadTrainingLog(data), expected);
+        EXPECT_TRUE(FileText(folder.Folder() / SetAsideLogName(1)) == c.text);
+    }
+}
+
+TEST_F(TrainingLogFile, ASetAsideNameIsNeverTakenFromAnythingAndNoCountOfThemStopsTheLog)
+{
+    const GameRecord game = DealtGame(1, 90000);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> fill; // puts something in the way of the first set-aside names
+        unsigned expected;          // the number the log is set aside under
+    };
+    const Case cases[] = {
+        {"a link leading nowhere", [&] { fs::create_symlink(folder.Folder() / "nowhere", folder.Folder() / SetAsideLogName(1)); }, 2},
+        {"a folder", [&] { fs::create_directory(folder.Folder() / SetAsideLogName(1)); }, 2},
+        {"a link to the log itself", [&] { fs::create_symlink(folder.LogPath(), folder.Folder() / SetAsideLogName(1)); }, 2},
+        {"a thousand set-aside logs",
+         [&] {
+             for (unsigned n = 1; n <= 1000; ++n)
+                 WriteText(folder.Folder() / SetAsideLogName(n), "old " + std::to_string(n));
+         },
+         1001},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RemoveTemporaryFolder(folder.Folder());
+        fs::create_directories(folder.Folder());
+        WriteText(folder.LogPath(), "not a game\n");
+        c.fill();
+        ASSERT_TRUE(AppendToTrainingLog(data, {game}));
+        EXPECT_EQ(FileText(folder.Folder() / SetAsideLogName(c.expected)), "not a game\n");
+        EXPECT_EQ(LoadTrainingLog(data), std::vector<GameRecord>{game});
+        EXPECT_TRUE(fs::is_symlink(folder.Folder() / SetAsideLogName(1))
+                    || fs::is_directory(folder.Folder() / SetAsideLogName(1))
+                    || FileText(folder.Folder() / SetAsideLogName(1)) == "old 1");
+    }
+}
+
+TEST_F(TrainingLogFile, AFailedRewriteLeavesNoSetAsideCopyBehind)
+{
+    // Tried again and again, as a log another program holds is at every game's end.
+    WriteText(folder.LogPath(), "not a game\n");
+    CReplacerFailingAtMove failing;
+    CPlayerData failingData(folder.Folder(), failing);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_FALSE(AppendToTrainingLog(failingData, {DealtGame(1, 90000)}));
+    EXPECT_EQ(folder.LogText(), "not a game\n");
+    EXPECT_FALSE(fs::exists(folder.Folder() / SetAsideLogName(1)));
+}
+
+TEST(TrainingLogKeeper, GamesAndDrillsFromAnyScreenGoInTheOrderPlayedWithOneWaitingList)
+{
+    CTestDataFolder folder;
+    CTrainingLog log(folder.Data());
+    const GameRecord before = DealtGame(1, 90000);
+    WriteText(folder.LogPath(), FormatTrainingLog({before}));
+    EXPECT_EQ(log.Games(), std::vector<GameRecord>{before});
+
+    // A drill the read-only log cannot take waits; the scored game after it takes it along.
+    fs::permissions(folder.LogPath(), fs::perms::owner_read);
+    const GameRecord drill = AsDrill(DealtGame(2, 0));
+    EXPECT_FALSE(log.Add(drill));
+    EXPECT_EQ(log.Waiting(), 1u);
+    EXPECT_EQ(log.Games(), (std::vector<GameRecord>{before, drill}));
+    EXPECT_EQ(folder.LogText(), FormatTrainingLog({before}));
+    fs::permissions(folder.LogPath(), fs::perms::owner_write, fs::perm_options::add);
+    const GameRecord game = DealtGame(3, 91000);
+    EXPECT_TRUE(log.Add(game));
+    EXPECT_EQ(log.Waiting(), 0u);
+    EXPECT_EQ(LoadTrainingLog(folder.Data()), (std::vector<GameRecord>{before, drill, game}));
+    EXPECT_EQ(log.Games(), (std::vector<GameRecord>{before, drill, game}));
+}
+
+TEST(TrainingLogKeeper, EachAddReadsWhatAnotherCopyOfTheProgramWroteMeanwhile)
+{
+    CTestDataFolder folder;
+    CTrainingLog first(folder.Data());
+    CTrainingLog second(folder.Data());
+    const std::vector<GameRecord> games = {DealtGame(1, 90000), DealtGame(2, 91000), DealtGame(3, 92000)};
+    EXPECT_TRUE(first.Games().empty());
+    EXPECT_TRUE(second.Games().empty());
+    EXPECT_TRUE(first.Add(games[0]));
+    EXPECT_TRUE(second.Add(games[1]));
+    EXPECT_TRUE(first.Add(games[2]));
+    EXPECT_EQ(first.Games(), games);
+    EXPECT_EQ(LoadTrainingLog(folder.Data()), games);
+}
+
+TEST(TrainingLogKeeper, ThePlayerIsToldOnceARunWhyGamesWaitAndThatTheyAreKept)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CTestDataFolder&)> spoil;
+        bool knownFolder;
+        const char16_t* why; // a part of the notice that tells why
+    };
+    const Case cases[] = {
+        {"a read-only log", [](CTestDataFolder& f) {
+             WriteText(f.LogPath(), FormatTrainingLog({}));
+             fs::permissions(f.LogPath(), fs::perms::owner_read);
+         }, true, u"не удаётся записать"},
+        {"a folder in the log's place", [](CTestDataFolder& f) { fs::create_directory(f.LogPath()); }, true,
+         u"не удаётся прочитать"},
+        {"no data folder at all", [](CTestDataFolder&) {}, false, u"где хранить файлы"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CTestDataFolder folder;
+        c.spoil(folder);
+        CPlayerData nowhere(fs::path(), SystemFileReplacer());
+        CTrainingLog log(c.knownFolder ? folder.Data() : nowhere);
+        EXPECT_TRUE(log.TakeNotice().empty());
+        EXPECT_FALSE(log.Add(DealtGame(1, 90000)));
+        const std::u16string notice = log.TakeNotice();
+        EXPECT_NE(notice.find(c.why), std::u16string::npos);
+        EXPECT_NE(notice.find(u"хранятся, пока программа открыта"), std::u16string::npos);
+        EXPECT_FALSE(log.Add(DealtGame(2, 90000)));
+        EXPECT_TRUE(log.TakeNotice().empty());
+        EXPECT_EQ(log.Waiting(), 2u);
+        if (c.knownFolder)
+            fs::permissions(folder.LogPath(), fs::perms::owner_all, fs::perm_options::add);
+    }
 }
 }

@@ -2,6 +2,7 @@
 
 #include "game/GameScreenFixture.hpp"
 #include "training/TrainingLog.hpp"
+#include "game/Scoring.hpp"
 #include "records/RecordsTable.hpp"
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 namespace
 {
 const sf::Vector2i ON_MENU_BUTTON(150, 70);
+const sf::Vector2i ON_PAUSE_BUTTON(686, 76);
 
 class TrainingLogGameTest : public GameScreenTest
 {
@@ -75,6 +77,44 @@ TEST_F(TrainingLogGameTest, ACompletedGameIsLoggedCardByCardBeforeTheGameOverBox
     RecordsTable stored;
     LoadRecords(folder.Data(), stored);
     EXPECT_EQ(stored, (RecordsTable{{logged.score / 1000, u"Маша"}}));
+}
+
+TEST_F(TrainingLogGameTest, TimeUnderABoxCountsForTheScoreButIsLeftOutOfTheLoggedTime)
+{
+    // Card 0 waits under the pause box, card 1 under the question before leaving, answered No; both boxes
+    // are open for a while between two stretches of the card on show.
+    struct Box
+    {
+        sf::Vector2i button;
+        std::uint64_t open;
+    };
+    const Box boxesOverCards[] = {{ON_PAUSE_BUTTON, 30000}, {ON_MENU_BUTTON, 7000}};
+    std::uint64_t openFor = 0;
+    boxes.whileOpen = [&](const ShownBox&) { clock.Advance(openFor); };
+    Start(77);
+    std::uint32_t expectedScore = 0;
+    for (const Box& box : boxesOverCards)
+    {
+        clock.Advance(300);
+        openFor = box.open;
+        boxes.answers = {false};
+        EXPECT_EQ(ClickAt(box.button), MODE_GAME);
+        openFor = 0;
+        clock.Advance(200);
+        ClickToken(AnswerOnShow());
+        expectedScore += AwardFor(box.open + 500);
+    }
+    EXPECT_EQ(game.GetScore(), expectedScore);
+    nameDialog.steps = {{false, u""}};
+    while (game.GetCurrentCard() + 1 < CARDS_PER_GAME || folder.LogText() == std::nullopt)
+        ClickToken(AnswerOnShow());
+
+    const std::vector<GameRecord> log = LoadTrainingLog(folder.Data());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].cards[0].milliseconds, 500u);
+    EXPECT_EQ(log[0].cards[1].milliseconds, 500u);
+    for (const CardAnswer& card : log[0].cards)
+        EXPECT_EQ(card.input, AnswerInput::Click);
 }
 
 TEST_F(TrainingLogGameTest, AGameLeftForTheMenuIsNotLogged)

@@ -169,9 +169,10 @@ TEST_F(RecordsFileOnLinuxTest, ALinkToARecordsFileIsReadThroughIt)
     fs::remove(real);
 }
 
-TEST_F(RecordsFileOnLinuxTest, TheNewFileHasTheUsualPermissionsWhateverTheOldOneHad)
+TEST_F(RecordsFileOnLinuxTest, TheNewFileKeepsTheOldOnesReadAndWriteBitsWhenThePlayerCouldReadAndWriteIt)
 {
-    // An unreadable records file is replaced by one the player can read again; a link gives way to a file.
+    // A player's chmod 600 stays; an unreadable records file is replaced by one the player can read again, with
+    // the usual bits; set-id, sticky and executable bits never pass on; a link gives way to a file.
     const fs::path path = m_file.RecordsPath();
     const fs::path real = path.parent_path() / "records-elsewhere.ktb";
     struct Case
@@ -185,12 +186,13 @@ TEST_F(RecordsFileOnLinuxTest, TheNewFileHasTheUsualPermissionsWhateverTheOldOne
     const fs::perms all = fs::perms::all | fs::perms::set_uid | fs::perms::set_gid | fs::perms::sticky_bit;
     const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
     const fs::perms usual = rw | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms readWriteAll = usual | fs::perms::group_write | fs::perms::others_write;
     const Case cases[] = {
         {"write-only, so unreadable", false, fs::perms::owner_write, 022, usual},
-        {"set-id, sticky and executable", false, all, 022, usual},
-        {"readable by all, a private umask", false, usual | fs::perms::group_write, 077, rw},
-        {"owner-only, the usual umask", false, rw, 022, usual},
-        {"a link to a set-id file", true, all, 022, usual},
+        {"set-id, sticky and executable", false, all, 022, readWriteAll},
+        {"readable by all, a private umask", false, usual | fs::perms::group_write, 077, usual | fs::perms::group_write},
+        {"owner-only, the usual umask", false, rw, 022, rw},
+        {"a link to a set-id file", true, all, 022, readWriteAll},
     };
     for (const Case& c : cases)
     {

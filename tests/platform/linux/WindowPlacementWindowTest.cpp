@@ -344,7 +344,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
+    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
     // The window goes first: closing it puts back the last cursor it was given, which must still exist.
     CMenuGameMode menu{services};
     CMainGameMode game{services};
@@ -535,7 +535,7 @@ TEST(WindowFitTest, AWholeGameIsPlayedByTheDrawnPlacesOnWhateverScreenItRuns)
     CScriptedNameDialog nameDialog;
     nameDialog.steps = {{true, u"Тестер"}};
     CTestClock clock(0x1234'0000'0000 + 1000); // the deal's seed is the tick count's low 32 bits
-    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
+    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
     CMenuGameMode menu{services};
     CMainGameMode game{services};
     CRecordsMode recordsScreen{services};

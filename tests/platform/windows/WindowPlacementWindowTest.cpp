@@ -127,7 +127,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{clock, boxes, nameDialog, folder.Data(), ExecutableResources()};
+    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
     // The window goes first: closing it puts back the last cursor it was given, which must still exist.
     CMenuGameMode menu{services};
     CMainGameMode game{services};
