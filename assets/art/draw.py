@@ -624,7 +624,8 @@ def draw_progress():
 def draw_practice():
     """The practice screen's background: the top band with its back button and title, the panel of the
     tokens and the card frame where the game has them, the panel of the explanation under both, and the
-    toggle of what is explained (its words are drawn by training/PracticeMode.cpp, as they change)."""
+    toggles of what is explained and of which cards are dealt (their words are drawn by
+    training/PracticeMode.cpp, as they change)."""
     w, h = 900, 800
     b = band_screen(w, h, 147, [(LAYOUT["practice", "back"], "НАЗАД", 40)], [(400, 30, 470, 92)])
     b.append(text(620, 98, "Тренировка", 52, "#ffffff", stroke="#ffffff", sw=0.8))
@@ -638,6 +639,7 @@ def draw_practice():
     b.append('<rect x="10" y="608" width="880" height="104" rx="20" fill="#ffffff" fill-opacity="0.8" '
              'stroke="#ffffff" stroke-width="3"/>')
     b.append(button(*LAYOUT["practice", "toggle"], "", 0))
+    b.append(button(*LAYOUT["practice", "scope"], "", 0))
     save_pngs(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, 156)
 
 
