@@ -4,6 +4,7 @@
 
 #include "training/Drill.hpp"
 
+#include "cards/Deal.hpp"
 #include "support/SimulatedPlayer.hpp"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,86 @@ bool ClaimsImprovement(const DrillSummary& summary)
 }
 
 constexpr std::uint32_t DRILLS = 1000;
+
+CardAnswer Answer(std::uint32_t card, std::uint32_t milliseconds, AnswerInput input, bool wrong)
+{
+    CardAnswer answer;
+    answer.card = card;
+    answer.answer = CARD_ANSWERS[card];
+    answer.clause = CardClause(static_cast<int>(card));
+    answer.milliseconds = milliseconds;
+    answer.input = input;
+    if (wrong)
+        answer.wrong.push_back(answer.answer == O::Ghost ? O::Book : O::Ghost);
+    return answer;
+}
+
+// Twenty scored games of the game's cards, each clicked in 2 s, and a drill of these answers.
+DrillSummary Summed(const std::vector<CardAnswer>& answers)
+{
+    std::vector<GameRecord> log(20);
+    for (GameRecord& game : log)
+    {
+        for (std::uint32_t card = 0; card < CARDS_PER_GAME; ++card)
+            game.cards.push_back(Answer(card, 2000, AnswerInput::Click, false));
+    }
+    GameRecord drill;
+    drill.kind = GameKind::Practice;
+    drill.cards = answers;
+    return SummariseDrill(drill, ReferencesOf(log));
+}
+
+// The figures are over right answers, misses counted beside them: seventeen quick wrong answers make no row
+// quicker. A card is compared only with its own answers given the same way: clicks on the game's cards are,
+// keys and the cards the game never deals are not.
+TEST(DrillSummary, TheFiguresAreOverRightAnswersOfTheSameCardsWithTheSameInput)
+{
+    std::vector<CardAnswer> mostlyWrong;
+    for (std::uint32_t k = 0; k < 17; ++k)
+        mostlyWrong.push_back(Answer(k, 300, AnswerInput::Click, true));
+    for (std::uint32_t k = 17; k < 25; ++k)
+        mostlyWrong.push_back(Answer(k, 2000, AnswerInput::Click, false));
+    const DrillSummary wrong = Summed(mostlyWrong);
+    EXPECT_EQ(wrong.all.misses, 17u);
+    EXPECT_EQ(wrong.all.right, (MeanTime{2000, 8}));
+    EXPECT_EQ(wrong.all.compared, (MeanTime{2000, 8}));
+    EXPECT_EQ(wrong.all.usual, 2000u);
+    EXPECT_FALSE(ClaimsImprovement(wrong));
+    std::uint32_t misses = 0;
+    for (const SummaryRow& row : wrong.byObject)
+    {
+        misses += row.misses;
+        EXPECT_NE(row.verdict, Verdict::Quicker);
+        if (row.right.answers > 0)
+        {
+            EXPECT_EQ(row.right.milliseconds, 2000u);
+        }
+    }
+    EXPECT_EQ(misses, 17u);
+
+    // Keys, and the other cards, have nothing to be compared with: their times are shown, no verdict.
+    std::vector<CardAnswer> uncompared;
+    for (std::uint32_t k = 0; k < 20; ++k)
+        uncompared.push_back(Answer(k, 1000, AnswerInput::Key, false));
+    for (std::uint32_t card = 25; card < 30; ++card)
+        uncompared.push_back(Answer(card, 1000, AnswerInput::Click, false));
+    const DrillSummary nothing = Summed(uncompared);
+    EXPECT_EQ(nothing.all.verdict, Verdict::None);
+    EXPECT_EQ(nothing.all.right, (MeanTime{1000, 25}));
+    EXPECT_EQ(nothing.all.compared.answers, 0u);
+    EXPECT_TRUE(nothing.improved.empty());
+
+    // Clicked in 1.5 s, every compared card is quicker beyond doubt: at most three shown, the largest gain first.
+    std::vector<CardAnswer> quick;
+    for (std::uint32_t k = 0; k < 25; ++k)
+        quick.push_back(Answer(k, k == 4 ? 1000 : 1500, AnswerInput::Click, false));
+    const DrillSummary quicker = Summed(quick);
+    EXPECT_EQ(quicker.all.verdict, Verdict::Quicker);
+    EXPECT_LT(quicker.ratioLow, quicker.ratio);
+    EXPECT_LT(quicker.ratio, quicker.ratioHigh);
+    EXPECT_LT(quicker.ratioHigh, 1.0);
+    EXPECT_EQ(quicker.improved, (std::vector<ImprovedCard>{{4, 2000, 1000}, {0, 2000, 1500}, {1, 2000, 1500}}));
+}
 
 // A player of this seed whose cards differ in speed as a player's do, after 20 scored games and as many drills
 // by keys.
