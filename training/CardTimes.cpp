@@ -156,11 +156,13 @@ CardReferences ReferencesOf(const std::vector<GameRecord>& log)
         std::array<std::vector<double>, CARD_COUNT> differences;
         for (int card = 0; card < CARD_COUNT; ++card)
         {
-            const std::vector<double>& times = recent[card][input];
-            for (std::size_t i = 0; i < times.size(); ++i)
+            std::vector<double> logs;
+            for (const double time : recent[card][input])
+                logs.push_back(LogOf(time));
+            for (std::size_t i = 0; i < logs.size(); ++i)
             {
-                for (std::size_t j = i + 1; j < times.size(); ++j)
-                    differences[card].push_back(std::abs(LogOf(times[i]) - LogOf(times[j])));
+                for (std::size_t j = i + 1; j < logs.size(); ++j)
+                    differences[card].push_back(std::abs(logs[i] - logs[j]));
             }
             pooled.insert(pooled.end(), differences[card].begin(), differences[card].end());
         }

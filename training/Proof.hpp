@@ -16,7 +16,7 @@
 // them is the drills' doing.
 constexpr std::size_t TRIAL_BASELINE_GAMES = 10;
 constexpr std::size_t TRIAL_LEAST_BASELINE_GAMES = 5;
-constexpr std::size_t TRIAL_WEAK_CARDS = 14;
+constexpr std::size_t TRIAL_WEAK_CARDS = 16;
 constexpr std::size_t TRIAL_GAMES = 20;
 
 struct Trial

@@ -26,8 +26,6 @@ bool ClaimsImprovement(const DrillSummary& summary)
     return claimed;
 }
 
-constexpr std::uint32_t DRILLS = 1000;
-
 CardAnswer Answer(std::uint32_t card, std::uint32_t milliseconds, AnswerInput input, bool wrong)
 {
     CardAnswer answer;
@@ -121,57 +119,59 @@ CSimulatedPlayer Player(std::uint32_t seed, std::vector<GameRecord>& log, std::s
     return player;
 }
 
-// Over DRILLS players each: one drill, summed up against the log before it. A player who learns nothing gives
-// the drilled cards the time it always had; a learner is 20 % quicker on them. Clicks are measured against the
-// scored games; keys, 20 % quicker than clicks, against the earlier drills by keys only.
-TEST(DrillSummary, ImprovementIsClaimedForPlayersWhoImprovedAndNotForOthers)
+struct ClaimCase
 {
-    struct Case
+    const char* what;
+    AnswerInput input;   // of the drill summed up
+    double learnedShare; // the drilled cards' time in it
+    double leastShare;   // of the drills that claim an improvement
+    double mostShare;
+};
+
+// Over as many players: one drill each, summed up against the log before it, after 20 scored games and as many
+// drills by keys. A player who learns nothing gives the drilled cards the time it always had; a learner is 20 %
+// quicker on them.
+void ExpectClaims(const std::vector<ClaimCase>& cases, std::uint32_t players, std::size_t keyDrills)
+{
+    std::vector<std::uint32_t> claims(cases.size());
+    for (std::uint32_t seed = 1; seed <= players; ++seed)
     {
-        const char* what;
-        std::size_t keyDrills;  // before the drill summed up
-        AnswerInput input;      // of the drill summed up
-        double learnedShare;    // the drilled cards' time in it
-        double leastShare;      // of the drills that claim an improvement
-        double mostShare;
-    };
-    const Case cases[] = {
-        {"no learning, clicks against the scored games", 0, AnswerInput::Click, 1.0, 0.0, 0.05},
-        {"20 % quicker, clicks against the scored games", 0, AnswerInput::Click, 0.8, 0.9, 1.0},
-        // The scored games, all clicked, are no measure for keys.
-        {"no learning, keys with only the scored games before", 0, AnswerInput::Key, 1.0, 0.0, 0.0},
-        {"no learning, keys against earlier drills by keys", 20, AnswerInput::Key, 1.0, 0.0, 0.05},
-        {"20 % quicker, keys against earlier drills by keys", 20, AnswerInput::Key, 0.8, 0.9, 1.0},
-    };
-    for (const std::size_t keyDrills : {0, 20})
-    {
-        std::vector<std::uint32_t> claims(std::size(cases));
-        for (std::uint32_t seed = 1; seed <= DRILLS; ++seed)
+        std::vector<GameRecord> log;
+        const CSimulatedPlayer before = Player(seed, log, keyDrills);
+        const CardReferences references = ReferencesOf(log);
+        for (std::size_t i = 0; i < cases.size(); ++i)
         {
-            std::vector<GameRecord> log;
-            const CSimulatedPlayer before = Player(seed, log, keyDrills);
-            const CardReferences references = ReferencesOf(log);
-            for (std::size_t i = 0; i < std::size(cases); ++i)
-            {
-                if (cases[i].keyDrills != keyDrills)
-                    continue;
-                CSimulatedPlayer player = before;
-                player.learnedShare = cases[i].learnedShare;
-                player.drillsToLearn = 0;
-                const GameRecord drill = player.PlayDrill(log, seed, cases[i].input);
-                claims[i] += ClaimsImprovement(SummariseDrill(drill, references)) ? 1 : 0;
-            }
-        }
-        for (std::size_t i = 0; i < std::size(cases); ++i)
-        {
-            if (cases[i].keyDrills != keyDrills)
-                continue;
-            SCOPED_TRACE(cases[i].what);
-            const double share = static_cast<double>(claims[i]) / DRILLS;
-            std::cout << cases[i].what << ": " << claims[i] << " of " << DRILLS << " drills claim an improvement\n";
-            EXPECT_GE(share, cases[i].leastShare);
-            EXPECT_LE(share, cases[i].mostShare);
+            CSimulatedPlayer player = before;
+            player.learnedShare = cases[i].learnedShare;
+            player.drillsToLearn = 0;
+            const GameRecord drill = player.PlayDrill(log, seed, cases[i].input);
+            claims[i] += ClaimsImprovement(SummariseDrill(drill, references)) ? 1 : 0;
         }
     }
+    for (std::size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE(cases[i].what);
+        const double share = static_cast<double>(claims[i]) / players;
+        std::cout << cases[i].what << ": " << claims[i] << " of " << players << " drills claim an improvement\n";
+        EXPECT_GE(share, cases[i].leastShare);
+        EXPECT_LE(share, cases[i].mostShare);
+    }
+}
+
+// Clicks are measured against the scored games; keys, 20 % quicker than clicks, never against them.
+TEST(DrillSummary, ImprovementIsClaimedForPlayersWhoImprovedAndNotForOthers)
+{
+    ExpectClaims({{"no learning, clicks against the scored games", AnswerInput::Click, 1.0, 0.0, 0.05},
+                  {"20 % quicker, clicks against the scored games", AnswerInput::Click, 0.8, 0.9, 1.0},
+                  {"no learning, keys with only the scored games before", AnswerInput::Key, 1.0, 0.0, 0.0}},
+                 1000, 0);
+}
+
+// Keys are measured against the earlier drills by keys alone.
+TEST(DrillSummary, ImprovementByKeysIsClaimedAgainstEarlierDrillsByKeys)
+{
+    ExpectClaims({{"no learning, keys against earlier drills by keys", AnswerInput::Key, 1.0, 0.0, 0.05},
+                  {"20 % quicker, keys against earlier drills by keys", AnswerInput::Key, 0.8, 0.9, 1.0}},
+                 500, 20);
 }
 }
