@@ -21,15 +21,8 @@ CardAnswer CSimulatedPlayer::Answer(std::uint32_t card, AnswerInput input)
     if (chance(m_random) < lookAwayChance)
         milliseconds *= 2.0 + 3.0 * chance(m_random);
 
-    CardAnswer answer;
-    answer.card = card;
-    answer.answer = CARD_ANSWERS[card];
-    answer.clause = CardClause(static_cast<int>(card));
-    answer.input = input;
-    answer.milliseconds = static_cast<std::uint32_t>(std::lround(milliseconds));
-    if (chance(m_random) < slipChance)
-        answer.wrong.push_back(static_cast<ObjectCode>(static_cast<int>(answer.answer) % 5 + 1));
-    return answer;
+    const bool wrong = chance(m_random) < slipChance;
+    return AnswerOf(card, static_cast<std::uint32_t>(std::lround(milliseconds)), input, wrong);
 }
 
 GameRecord CSimulatedPlayer::PlayGame()
@@ -63,6 +56,20 @@ GameRecord CSimulatedPlayer::PlayDrill(const std::vector<GameRecord>& log, std::
         drill.cards.push_back(answer);
     }
     return drill;
+}
+
+CardAnswer AnswerOf(std::uint32_t card, std::uint32_t milliseconds, AnswerInput input, bool wrong)
+{
+    CardAnswer answer;
+    answer.card = card;
+    answer.answer = CARD_ANSWERS[card];
+    answer.clause = CardClause(static_cast<int>(card));
+    answer.milliseconds = milliseconds;
+    answer.input = input;
+    // The next object round is never the answer.
+    if (wrong)
+        answer.wrong.push_back(static_cast<ObjectCode>(static_cast<int>(answer.answer) % 5 + 1));
+    return answer;
 }
 
 std::vector<GameRecord> PlayGames(CSimulatedPlayer& player, std::size_t games)

@@ -52,5 +52,10 @@ private:
     std::mt19937 m_random;
 };
 
+// An answer to a card as the log holds it: taking this long, given with this input, and with one wrong token
+// chosen before it when it is wrong.
+CardAnswer AnswerOf(std::uint32_t card, std::uint32_t milliseconds, AnswerInput input = AnswerInput::Click,
+                    bool wrong = false);
+
 // A log of this many scored games by the player.
 std::vector<GameRecord> PlayGames(CSimulatedPlayer& player, std::size_t games);

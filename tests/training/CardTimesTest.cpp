@@ -3,6 +3,8 @@
 
 #include "training/CardTimes.hpp"
 
+#include "support/SimulatedPlayer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,20 +13,6 @@
 namespace
 {
 using O = ObjectCode;
-
-CardAnswer Answer(std::uint32_t card, std::uint32_t milliseconds, AnswerInput input = AnswerInput::Click,
-                  bool wrong = false)
-{
-    CardAnswer answer;
-    answer.card = card;
-    answer.answer = CARD_ANSWERS[card];
-    answer.clause = CardClause(static_cast<int>(card));
-    answer.milliseconds = milliseconds;
-    answer.input = input;
-    if (wrong)
-        answer.wrong.push_back(answer.answer == O::Ghost ? O::Book : O::Ghost);
-    return answer;
-}
 
 GameRecord Entry(GameKind kind, std::vector<CardAnswer> cards)
 {
@@ -53,24 +41,24 @@ TEST(CardTimes, EachInputHasAUsualTimeOfItsOwnRightAnswers)
     const Case cases[] = {
         {"an empty log", {}, std::nullopt, std::nullopt},
         {"clicks only",
-         {Entry(GameKind::Scored, {Answer(0, 1000), Answer(1, 3000), Answer(2, 2000)})},
+         {Entry(GameKind::Scored, {AnswerOf(0, 1000), AnswerOf(1, 3000), AnswerOf(2, 2000)})},
          2000.0,
          std::nullopt},
         {"keys beside clicks, each its own",
-         {Entry(GameKind::Scored, {Answer(0, 2000), Answer(1, 2000), Answer(2, 2000)}),
-          Entry(GameKind::Practice, {Answer(0, 900, AnswerInput::Key), Answer(1, 900, AnswerInput::Key)})},
+         {Entry(GameKind::Scored, {AnswerOf(0, 2000), AnswerOf(1, 2000), AnswerOf(2, 2000)}),
+          Entry(GameKind::Practice, {AnswerOf(0, 900, AnswerInput::Key), AnswerOf(1, 900, AnswerInput::Key)})},
          2000.0,
          900.0},
         {"misses and unrecorded inputs count for nothing",
-         {Entry(GameKind::Scored, {Answer(0, 2000), Answer(1, 100, AnswerInput::Click, true)}),
-          Entry(GameKind::Practice, {Answer(0, 100, AnswerInput::Unrecorded), Answer(1, 50, AnswerInput::Key, true)})},
+         {Entry(GameKind::Scored, {AnswerOf(0, 2000), AnswerOf(1, 100, AnswerInput::Click, true)}),
+          Entry(GameKind::Practice, {AnswerOf(0, 100, AnswerInput::Unrecorded), AnswerOf(1, 50, AnswerInput::Key, true)})},
          2000.0,
          std::nullopt},
         // Ten games at 3000 ms, then ten at 1000: the last ten weigh twice what the ten before them do.
         {"the recent games weigh more",
          [] {
-             std::vector<GameRecord> log(10, Entry(GameKind::Scored, {Answer(0, 3000)}));
-             log.insert(log.end(), 10, Entry(GameKind::Scored, {Answer(0, 1000)}));
+             std::vector<GameRecord> log(10, Entry(GameKind::Scored, {AnswerOf(0, 3000)}));
+             log.insert(log.end(), 10, Entry(GameKind::Scored, {AnswerOf(0, 1000)}));
              return log;
          }(),
          1000.0,
@@ -103,14 +91,14 @@ TEST(CardTimes, ACardsReferenceIsItsRecentRightAnswersWithOneInput)
     const auto scored = [](std::vector<std::uint32_t> times) {
         std::vector<GameRecord> log;
         for (const std::uint32_t time : times)
-            log.push_back(Entry(GameKind::Scored, {Answer(7, time), Answer(8, 2000)}));
+            log.push_back(Entry(GameKind::Scored, {AnswerOf(7, time), AnswerOf(8, 2000)}));
         return log;
     };
     std::vector<GameRecord> drilledClicks = scored({2000, 2000});
-    drilledClicks.push_back(Entry(GameKind::Practice, {Answer(7, 500), Answer(7, 500)}));
+    drilledClicks.push_back(Entry(GameKind::Practice, {AnswerOf(7, 500), AnswerOf(7, 500)}));
     std::vector<GameRecord> keys = scored({2000, 2000, 2000});
-    keys.push_back(Entry(GameKind::Practice, {Answer(7, 800, AnswerInput::Key), Answer(7, 900, AnswerInput::Key)}));
-    keys.push_back(Entry(GameKind::Practice, {Answer(7, 1000, AnswerInput::Key)}));
+    keys.push_back(Entry(GameKind::Practice, {AnswerOf(7, 800, AnswerInput::Key), AnswerOf(7, 900, AnswerInput::Key)}));
+    keys.push_back(Entry(GameKind::Practice, {AnswerOf(7, 1000, AnswerInput::Key)}));
     std::vector<GameRecord> long_ = scored(std::vector<std::uint32_t>(5, 9000));
     const std::vector<GameRecord> twenty = scored(std::vector<std::uint32_t>(20, 1000));
     long_.insert(long_.end(), twenty.begin(), twenty.end());
@@ -125,7 +113,7 @@ TEST(CardTimes, ACardsReferenceIsItsRecentRightAnswersWithOneInput)
         {"a miss is no time",
          [&] {
              std::vector<GameRecord> log = scored({2000, 2000, 2000});
-             log.push_back(Entry(GameKind::Scored, {Answer(7, 100, AnswerInput::Click, true)}));
+             log.push_back(Entry(GameKind::Scored, {AnswerOf(7, 100, AnswerInput::Click, true)}));
              return log;
          }(),
          AnswerInput::Click, 2000.0, 3, 3},
@@ -151,7 +139,7 @@ TEST(CardTimes, ACardsReferenceIsItsRecentRightAnswersWithOneInput)
 TEST(CardTimes, TheSpreadOfACardsTimes)
 {
     // Every card alike at 1000 ms in every game: no spread at all, taken as the least there is.
-    std::vector<GameRecord> steady(10, Entry(GameKind::Scored, {Answer(0, 1000), Answer(1, 1000)}));
+    std::vector<GameRecord> steady(10, Entry(GameKind::Scored, {AnswerOf(0, 1000), AnswerOf(1, 1000)}));
     const CardReferences alike = ReferencesOf(steady);
     EXPECT_DOUBLE_EQ(alike.Of(0, AnswerInput::Click)->spread, 0.05);
 
@@ -159,7 +147,7 @@ TEST(CardTimes, TheSpreadOfACardsTimes)
     // ln 2, their median ln 2 (25 of 45 pairs differ); card 1's by nothing.
     std::vector<GameRecord> swinging;
     for (int game = 0; game < 10; ++game)
-        swinging.push_back(Entry(GameKind::Scored, {Answer(0, game % 2 ? 2000 : 1000), Answer(1, 1000)}));
+        swinging.push_back(Entry(GameKind::Scored, {AnswerOf(0, game % 2 ? 2000 : 1000), AnswerOf(1, 1000)}));
     const CardReferences references = ReferencesOf(swinging);
     const double own = std::log(2.0) * 1.0483;
     const double pooled = 0.05; // the median of the 90 pairs is 0, the least spread is taken
@@ -185,14 +173,14 @@ TEST(CardTimes, TheCostOfAnAnswer)
         double cost;
     };
     const Case cases[] = {
-        {Answer(0, 2000), 0.0},
-        {Answer(0, 4000), std::log(2.0)},
-        {Answer(0, 1000), -std::log(2.0)},
-        {Answer(0, 60000), std::log(3.0)},
-        {Answer(0, std::numeric_limits<std::uint32_t>::max()), std::log(3.0)},
-        {Answer(0, 0), -std::log(3.0)},
-        {Answer(0, 500, AnswerInput::Key, true), std::log(2.0)},
-        {Answer(0, 5000, AnswerInput::Click, true), std::log(2.5)},
+        {AnswerOf(0, 2000), 0.0},
+        {AnswerOf(0, 4000), std::log(2.0)},
+        {AnswerOf(0, 1000), -std::log(2.0)},
+        {AnswerOf(0, 60000), std::log(3.0)},
+        {AnswerOf(0, std::numeric_limits<std::uint32_t>::max()), std::log(3.0)},
+        {AnswerOf(0, 0), -std::log(3.0)},
+        {AnswerOf(0, 500, AnswerInput::Key, true), std::log(2.0)},
+        {AnswerOf(0, 5000, AnswerInput::Click, true), std::log(2.5)},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(LogCost(c.answer, 2000.0), c.cost, 1e-12) << c.answer.milliseconds;

@@ -26,19 +26,6 @@ bool ClaimsImprovement(const DrillSummary& summary)
     return claimed;
 }
 
-CardAnswer Answer(std::uint32_t card, std::uint32_t milliseconds, AnswerInput input, bool wrong)
-{
-    CardAnswer answer;
-    answer.card = card;
-    answer.answer = CARD_ANSWERS[card];
-    answer.clause = CardClause(static_cast<int>(card));
-    answer.milliseconds = milliseconds;
-    answer.input = input;
-    if (wrong)
-        answer.wrong.push_back(answer.answer == O::Ghost ? O::Book : O::Ghost);
-    return answer;
-}
-
 // Twenty scored games of the game's cards, each clicked in 2 s, and a drill of these answers.
 DrillSummary Summed(const std::vector<CardAnswer>& answers)
 {
@@ -46,7 +33,7 @@ DrillSummary Summed(const std::vector<CardAnswer>& answers)
     for (GameRecord& game : log)
     {
         for (std::uint32_t card = 0; card < CARDS_PER_GAME; ++card)
-            game.cards.push_back(Answer(card, 2000, AnswerInput::Click, false));
+            game.cards.push_back(AnswerOf(card, 2000, AnswerInput::Click, false));
     }
     GameRecord drill;
     drill.kind = GameKind::Practice;
@@ -61,9 +48,9 @@ TEST(DrillSummary, TheFiguresAreOverRightAnswersOfTheSameCardsWithTheSameInput)
 {
     std::vector<CardAnswer> mostlyWrong;
     for (std::uint32_t k = 0; k < 17; ++k)
-        mostlyWrong.push_back(Answer(k, 300, AnswerInput::Click, true));
+        mostlyWrong.push_back(AnswerOf(k, 300, AnswerInput::Click, true));
     for (std::uint32_t k = 17; k < 25; ++k)
-        mostlyWrong.push_back(Answer(k, 2000, AnswerInput::Click, false));
+        mostlyWrong.push_back(AnswerOf(k, 2000, AnswerInput::Click, false));
     const DrillSummary wrong = Summed(mostlyWrong);
     EXPECT_EQ(wrong.all.misses, 17u);
     EXPECT_EQ(wrong.all.right, (MeanTime{2000, 8}));
@@ -85,9 +72,9 @@ TEST(DrillSummary, TheFiguresAreOverRightAnswersOfTheSameCardsWithTheSameInput)
     // Keys, and the other cards, have nothing to be compared with: their times are shown, no verdict.
     std::vector<CardAnswer> uncompared;
     for (std::uint32_t k = 0; k < 20; ++k)
-        uncompared.push_back(Answer(k, 1000, AnswerInput::Key, false));
+        uncompared.push_back(AnswerOf(k, 1000, AnswerInput::Key, false));
     for (std::uint32_t card = 25; card < 30; ++card)
-        uncompared.push_back(Answer(card, 1000, AnswerInput::Click, false));
+        uncompared.push_back(AnswerOf(card, 1000, AnswerInput::Click, false));
     const DrillSummary nothing = Summed(uncompared);
     EXPECT_EQ(nothing.all.verdict, Verdict::None);
     EXPECT_EQ(nothing.all.right, (MeanTime{1000, 25}));
@@ -97,7 +84,7 @@ TEST(DrillSummary, TheFiguresAreOverRightAnswersOfTheSameCardsWithTheSameInput)
     // Clicked in 1.5 s, every compared card is quicker beyond doubt: at most three shown, the largest gain first.
     std::vector<CardAnswer> quick;
     for (std::uint32_t k = 0; k < 25; ++k)
-        quick.push_back(Answer(k, k == 4 ? 1000 : 1500, AnswerInput::Click, false));
+        quick.push_back(AnswerOf(k, k == 4 ? 1000 : 1500, AnswerInput::Click, false));
     const DrillSummary quicker = Summed(quick);
     EXPECT_EQ(quicker.all.verdict, Verdict::Quicker);
     EXPECT_LT(quicker.ratioLow, quicker.ratio);

@@ -19,20 +19,6 @@ namespace
 {
 using O = ObjectCode;
 
-CardAnswer Answer(std::uint32_t card, std::uint32_t milliseconds, AnswerInput input = AnswerInput::Click,
-                  bool wrong = false)
-{
-    CardAnswer answer;
-    answer.card = card;
-    answer.answer = CARD_ANSWERS[card];
-    answer.clause = CardClause(static_cast<int>(card));
-    answer.milliseconds = milliseconds;
-    answer.input = input;
-    if (wrong)
-        answer.wrong.push_back(answer.answer == O::Ghost ? O::Book : O::Ghost);
-    return answer;
-}
-
 // A player who answers every card right in exactly its time: no card ever comes back, so a drill shows its deal.
 CSimulatedPlayer Steady(std::uint32_t seed, double milliseconds)
 {
@@ -280,7 +266,7 @@ std::vector<std::uint32_t> Course(const std::vector<Scripted>& script, std::uint
             }
         }
         cards.push_back(course.Card());
-        course.Answer(Answer(course.Card(), milliseconds, AnswerInput::Key, wrong));
+        course.Answer(AnswerOf(course.Card(), milliseconds, AnswerInput::Key, wrong));
     }
     return cards;
 }
@@ -345,7 +331,7 @@ TEST(Drill, ACourseDealsEachCardOnceByItsWeightAndOneSeedGivesOneDrill)
                 while (!course.Finished())
                 {
                     shown.push_back(course.Card());
-                    course.Answer(Answer(course.Card(), 500));
+                    course.Answer(AnswerOf(course.Card(), 500));
                 }
                 return shown;
             }();
@@ -369,9 +355,9 @@ TEST(Drill, ACardsBoxMovesUpWhenRightAndQuickDownWhenSlowAndToTheFirstOnAMiss)
     // Card 0 against a usual time of 1000 ms (cards 1 to 24 answered at it, every game).
     const auto game = [](std::uint32_t milliseconds, bool wrong) {
         GameRecord played;
-        played.cards.push_back(Answer(0, milliseconds, AnswerInput::Click, wrong));
+        played.cards.push_back(AnswerOf(0, milliseconds, AnswerInput::Click, wrong));
         for (std::uint32_t card = 1; card < CARDS_PER_GAME; ++card)
-            played.cards.push_back(Answer(card, 1000));
+            played.cards.push_back(AnswerOf(card, 1000));
         return played;
     };
     struct Case
@@ -402,7 +388,7 @@ TEST(Drill, ACardsBoxMovesUpWhenRightAndQuickDownWhenSlowAndToTheFirstOnAMiss)
     // In a drill, one slow answer among quick ones keeps it from rising.
     GameRecord drill = quick;
     drill.kind = GameKind::Practice;
-    drill.cards.push_back(Answer(0, 1600));
+    drill.cards.push_back(AnswerOf(0, 1600));
     EXPECT_EQ(CardBoxes({quick, drill}, UsualTimesOf({quick, drill}))[0], 1);
 
     // The first box is dealt most, the last least: a card as quick as the usual, or one miss in four games,

@@ -76,35 +76,30 @@ TEST(Proof, TheTrialBeginsWithTheFirstDrillAfterFiveGamesAndSaysWhenItIsTooEarly
 }
 
 // The split is the log's alone: the drill about to start the trial holds back what the trial, once that drill is
-// logged, says it holds back; the seed of that drill decides it, and the six held back are among the twelve
-// slowest of the game's cards in the games before it.
+// logged, says it holds back; the seed of that drill decides it, and the cards split are the slowest of the
+// game's cards in the games before it.
 TEST(Proof, TheHeldBackCardsComeFromTheLogAndTheStartingDrillsSeed)
 {
     std::set<std::vector<std::uint32_t>> splits;
     for (std::uint32_t seed = 1; seed <= 20; ++seed)
     {
-        CSimulatedPlayer player = Player(seed);
+        // The last sixteen of the game's cards twice as slow as the rest, the first nine: these are the weak (a
+        // tie would go to the lower cards).
+        CSimulatedPlayer player(seed, 1800.0);
+        std::set<std::uint32_t> slow;
+        for (std::uint32_t card = CARDS_PER_GAME - TRIAL_WEAK_CARDS; card < CARDS_PER_GAME; ++card)
+            slow.insert(card);
+        for (const std::uint32_t card : slow)
+            player.TrueTime(card) *= 2.0;
         std::vector<GameRecord> log = PlayGames(player, 12);
         EXPECT_FALSE(TrialOf(log, std::nullopt));
         const std::optional<Trial> coming = TrialOf(log, 1000 + seed);
         ASSERT_TRUE(coming);
         EXPECT_EQ(coming->start, log.size());
         EXPECT_EQ(coming->heldBack.size(), TRIAL_WEAK_CARDS / 2);
-        EXPECT_EQ(coming->drilled.size(), TRIAL_WEAK_CARDS / 2);
-
-        const std::vector<GameRecord> baseline(log.end() - TRIAL_BASELINE_GAMES, log.end());
-        const auto slowness = CardSlowness(baseline, UsualTimesOf(baseline));
-        std::vector<std::uint32_t> weak(CARDS_PER_GAME);
-        for (std::uint32_t card = 0; card < CARDS_PER_GAME; ++card)
-            weak[card] = card;
-        std::stable_sort(weak.begin(), weak.end(),
-                         [&](std::uint32_t a, std::uint32_t b) { return slowness[a] > slowness[b]; });
-        weak.resize(TRIAL_WEAK_CARDS);
-        std::vector<std::uint32_t> both = coming->heldBack;
-        both.insert(both.end(), coming->drilled.begin(), coming->drilled.end());
-        std::sort(both.begin(), both.end());
-        std::sort(weak.begin(), weak.end());
-        EXPECT_EQ(both, weak);
+        std::set<std::uint32_t> both(coming->heldBack.begin(), coming->heldBack.end());
+        both.insert(coming->drilled.begin(), coming->drilled.end());
+        EXPECT_EQ(both, slow);
 
         // The drill that starts it never deals a card held back, and once logged the trial is the same.
         CDrillCourse course = NextDrill(log, 1000 + seed, DrillScope::WholeDeck);
