@@ -41,14 +41,13 @@ inline constexpr std::array<double, CARD_BOXES> DRILL_BOX_WEIGHTS = {2.0, 1.4, 1
 std::array<double, CARD_COUNT> DrillWeights(const std::vector<GameRecord>& log);
 std::array<double, CARD_COUNT> DrillWeights(const std::vector<GameRecord>& log, const UsualTimes& usual);
 
-
 // A drill as it is played: which card is on show, from the deal's seed, the weights and the answers so far.
-// Each card is dealt once, drawn with a chance in proportion to its weight among the cards of its group not yet
-// dealt (a card of weight 0 never); a card answered wrongly, or right but slower than the player's usual time
-// with that input, comes back DRILL_REPEAT_GAP cards later, again and again until it is answered right within
-// it, as long as the drill has room. In the default scope a card of the other 35 is shown at most
-// DRILL_OTHER_CARDS times in all, so at least 20 of the 25 are the game's. One seed and one set of answers
-// always give one drill.
+// A card is drawn with a chance in proportion to its weight among the cards of its group not yet dealt (a card
+// of weight 0 never; once all are dealt, any but the one just shown); a card answered wrongly, or right but
+// slower than the player's usual time with that input, comes back DRILL_REPEAT_GAP cards later, again and again
+// until it is answered right within it, as long as the drill has room. In the default scope the other 35 cards
+// are shown DRILL_OTHER_CARDS times at most in all, so at least 20 of the 25 are the game's. One seed and one
+// set of answers always give one drill.
 constexpr std::uint32_t DRILL_REPEAT_GAP = 4;
 class CDrillCourse
 {

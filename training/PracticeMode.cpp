@@ -377,8 +377,12 @@ int CPracticeMode::Leave(sf::RenderWindow& window)
                               LEAVE_QUESTION + CountedText(answered, u"карту", u"карты", u"карт") + LEAVE_QUESTION_END,
                               BOX_TITLE, BoxKind::Question))
         return MODE_PROGRESS;
-    m_recorder.OnBox(m_services.clock.Now() - asked);
-    m_boxMilliseconds += m_services.clock.Now() - asked;
+    // Over a card already answered the question costs nothing: the next card's time starts when it shows.
+    if (!m_chosen)
+    {
+        m_recorder.OnBox(m_services.clock.Now() - asked);
+        m_boxMilliseconds += m_services.clock.Now() - asked;
+    }
     return MODE_PRACTICE;
 }
 

@@ -295,7 +295,7 @@ TEST_F(PracticeModeTest, LeavingADrillUnderWayAsksBeforeItsAnswersAreThrownAway)
         Key(sf::Keyboard::Space);
     }
     clock.Advance(500);
-    boxes.answers = {false, false, true};
+    boxes.answers = {false, false, false, true};
     boxes.whileOpen = [&](const ShownBox&) { clock.Advance(20000); };
     EXPECT_EQ(Key(sf::Keyboard::Escape), MODE_PRACTICE);
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -306,10 +306,16 @@ TEST_F(PracticeModeTest, LeavingADrillUnderWayAsksBeforeItsAnswersAreThrownAway)
     Key(KeyOf(CARD_ANSWERS[*mode.GetCard()]));
     ASSERT_EQ(mode.GetAnswers().size(), 4u);
     EXPECT_EQ(mode.GetAnswers().back().milliseconds, 1200u);
+    // Asked over an answered card, the question's time is no part of the next card's.
+    EXPECT_EQ(Key(sf::Keyboard::Escape), MODE_PRACTICE);
+    Key(sf::Keyboard::Space);
+    clock.Advance(900);
+    Key(KeyOf(CARD_ANSWERS[*mode.GetCard()]));
+    EXPECT_EQ(mode.GetAnswers().back().milliseconds, 900u);
     Key(sf::Keyboard::Space);
     EXPECT_EQ(Key(sf::Keyboard::Escape), MODE_PROGRESS);
-    EXPECT_EQ(boxes.boxes.size(), 3u);
-    EXPECT_EQ(boxes.boxes[2].text, u"Выйти из тренировки?\nОтветы на 4 карты не сохранятся.");
+    EXPECT_EQ(boxes.boxes.size(), 4u);
+    EXPECT_EQ(boxes.boxes[3].text, u"Выйти из тренировки?\nОтветы на 5 карт не сохранятся.");
     EXPECT_FALSE(folder.LogText().has_value());
 }
 
