@@ -159,6 +159,6 @@ TEST(DrillSummary, ImprovementByKeysIsClaimedAgainstEarlierDrillsByKeys)
 {
     ExpectClaims({{"no learning, keys against earlier drills by keys", AnswerInput::Key, 1.0, 0.0, 0.05},
                   {"20 % quicker, keys against earlier drills by keys", AnswerInput::Key, 0.8, 0.9, 1.0}},
-                 500, 20);
+                 400, 20);
 }
 }

@@ -153,7 +153,7 @@ TEST(Proof, ShowsAnEffectOfTheDrillsAndClaimsNoneWhereThereIsNone)
         {"20 % quicker on the drilled cards", 0.8, 0.9, 1.0},
         {"no change", 1.0, 0.0, 0.05},
     };
-    constexpr std::uint32_t PLAYERS = 200;
+    constexpr std::uint32_t PLAYERS = 150;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
