@@ -23,5 +23,9 @@ struct PicturedObject
 // The two objects each card pictures, by card number, as the card sheets are drawn.
 extern const std::array<std::array<PicturedObject, 2>, CARD_COUNT> CARD_PICTURES;
 
+// The two objects of a card from 0 to 59 in the order the eye meets them: the one drawn nearer the card's top
+// first.
+std::array<PicturedObject, 2> PicturesTopToBottom(int card);
+
 // The clause of the answer rule that decides a card from 0 to 59.
 AnswerClause CardClause(int card);

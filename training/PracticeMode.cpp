@@ -8,7 +8,6 @@
 #include "platform/ResourceIds.hpp"
 #include "ui/Layout.hpp"
 #include "ui/ScreenParts.hpp"
-#include "ui/Settings.hpp"
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
 
@@ -22,29 +21,45 @@ const sf::VideoMode WINDOW_SIZE(900, 800, 32);
 // The buttons are cut from the background picture at the place where they are drawn.
 const PixelRect BACK_BUTTON = Layout::PRACTICE_BACK;
 const PixelRect TOGGLE_BUTTON = Layout::PRACTICE_TOGGLE;
+const PixelRect SCOPE_BUTTON = Layout::PRACTICE_SCOPE;
 
-// A token: the object it stands for, where it is clicked and drawn, where it lies in the token picture, and
-// the keys that answer with it.
+// A token: the object it stands for, where it is clicked and drawn, and where it lies in the token picture.
 struct Token
 {
     ObjectCode code;
     PixelRect area;
     PixelRect picture;
-    sf::Keyboard::Key key;
-    sf::Keyboard::Key keypadKey;
-    const char16_t* keyName;
 };
 
-// In the order of the object codes, so token i answers code i + 1 and to the key i + 1.
+// In the order of the object codes, so token i answers code i + 1.
 const Token TOKENS[] = {
-    {ObjectCode::Ghost, Layout::PRACTICE_GHOST, Layout::TOKENS_GHOST, sf::Keyboard::Num1, sf::Keyboard::Numpad1, u"1"},
-    {ObjectCode::Mouse, Layout::PRACTICE_MOUSE, Layout::TOKENS_MOUSE, sf::Keyboard::Num2, sf::Keyboard::Numpad2, u"2"},
-    {ObjectCode::Armchair, Layout::PRACTICE_ARMCHAIR, Layout::TOKENS_ARMCHAIR, sf::Keyboard::Num3,
-     sf::Keyboard::Numpad3, u"3"},
-    {ObjectCode::Bottle, Layout::PRACTICE_BOTTLE, Layout::TOKENS_BOTTLE, sf::Keyboard::Num4, sf::Keyboard::Numpad4,
-     u"4"},
-    {ObjectCode::Book, Layout::PRACTICE_BOOK, Layout::TOKENS_BOOK, sf::Keyboard::Num5, sf::Keyboard::Numpad5, u"5"},
+    {ObjectCode::Ghost, Layout::PRACTICE_GHOST, Layout::TOKENS_GHOST},
+    {ObjectCode::Mouse, Layout::PRACTICE_MOUSE, Layout::TOKENS_MOUSE},
+    {ObjectCode::Armchair, Layout::PRACTICE_ARMCHAIR, Layout::TOKENS_ARMCHAIR},
+    {ObjectCode::Bottle, Layout::PRACTICE_BOTTLE, Layout::TOKENS_BOTTLE},
+    {ObjectCode::Book, Layout::PRACTICE_BOOK, Layout::TOKENS_BOOK},
 };
+
+// The keys 1 to 5, on the main row and on the keypad.
+const sf::Keyboard::Key DIGIT_KEYS[] = {sf::Keyboard::Num1, sf::Keyboard::Num2, sf::Keyboard::Num3,
+                                        sf::Keyboard::Num4, sf::Keyboard::Num5};
+const sf::Keyboard::Key KEYPAD_KEYS[] = {sf::Keyboard::Numpad1, sf::Keyboard::Numpad2, sf::Keyboard::Numpad3,
+                                         sf::Keyboard::Numpad4, sf::Keyboard::Numpad5};
+
+// The tokens in the order of their keys: as they are read, left to right along a row and the rows top to bottom,
+// so the player finds a key's token without looking it up.
+std::array<const Token*, 5> TokensByKey()
+{
+    std::array<const Token*, 5> order;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = &TOKENS[i];
+    std::sort(order.begin(), order.end(), [](const Token* a, const Token* b) {
+        return a->area.top != b->area.top ? a->area.top < b->area.top : a->area.left < b->area.left;
+    });
+    return order;
+}
+
+const std::array<const Token*, 5> TOKENS_BY_KEY = TokensByKey();
 
 const sf::Vector2f CARD_POSITION(517.f, 190.f);
 
@@ -58,44 +73,57 @@ constexpr float KEY_RADIUS = 15.f;
 constexpr unsigned KEY_SIZE = 20;
 
 // The explanation's panel under the card and the tokens, painted in the background.
-const sf::Vector2f EXPLANATION_POSITION(24.f, 616.f);
+const sf::Vector2f EXPLANATION_POSITION(24.f, 614.f);
 constexpr float EXPLANATION_ROOM = 852.f;
-constexpr unsigned EXPLANATION_SIZE = 21;
+constexpr unsigned EXPLANATION_SIZE = 19;
 const char16_t ANSWER_HINT[] = u"Нажмите на жетон или клавишу с его номером: 1–5.";
 const char16_t RIGHT_VERDICT[] = u"Верно!";
 const char16_t WRONG_VERDICT[] = u"Неверно.";
 
-const sf::Vector2f TOGGLE_TEXT_POSITION(40.f, 738.f);
+// The words of the two toggles, drawn on their painted buttons; at the summary the first starts a new drill.
 constexpr unsigned TOGGLE_SIZE = 22;
-constexpr float TOGGLE_ROOM = 400.f;
+constexpr float TOGGLE_PADDING = 20.f;
 const char16_t EXPLAIN_ALL[] = u"Объяснять: все ответы";
-const char16_t EXPLAIN_WRONG[] = u"Объяснять: только ошибки";
+const char16_t EXPLAIN_MISTAKES[] = u"Объяснять: только ошибки";
+const char16_t NEW_DRILL[] = u"Новая тренировка — Enter";
+const char16_t GAME_CARDS[] = u"Карты: 20 из игры и 5 других";
+const char16_t WHOLE_DECK[] = u"Карты: все 60";
 
-const sf::Vector2f COUNT_POSITION(484.f, 724.f);
-constexpr unsigned COUNT_SIZE = 24;
-const sf::Vector2f PROMPT_POSITION(484.f, 758.f);
-constexpr unsigned PROMPT_SIZE = 17;
-constexpr float PROMPT_ROOM = 400.f;
-const char16_t NEXT_PROMPT[] = u"Щелчок или пробел — следующая карта";
-const char16_t LAST_PROMPT[] = u"Щелчок или пробел — итоги";
-const char16_t AGAIN_PROMPT[] = u"Щелчок или пробел — новая тренировка из 25 карт.";
-const char16_t LEAVE_PROMPT[] = u"Esc — назад к прогрессу";
+// Under the tokens: the count of cards, the time of the last answer against the usual, and what to do next.
+const sf::Vector2f COUNT_POSITION(24.f, 534.f);
+constexpr unsigned COUNT_SIZE = 22;
+const sf::Vector2f TIME_POSITION(210.f, 534.f);
+constexpr float TIME_ROOM = 276.f;
+const sf::Vector2f PROMPT_POSITION(24.f, 570.f);
+constexpr unsigned PROMPT_SIZE = 16;
+constexpr float PROMPT_ROOM = 466.f;
+const char16_t ANSWER_PROMPT[] = u"Esc — выйти из тренировки";
+const char16_t NEXT_PROMPT[] = u"Щелчок, пробел или Enter — следующая карта";
+const char16_t LAST_PROMPT[] = u"Щелчок, пробел или Enter — итоги";
 
-// The summary covers the tokens' panel and the card frame.
+// Leaving a drill that has answers asks first, since they are not kept.
+const char16_t LEAVE_QUESTION[] = u"Выйти из тренировки?\nОтветы на ";
+const char16_t LEAVE_QUESTION_END[] = u" не сохранятся.";
+
+// The summary: a sheet over the tokens and the card, on which nothing can be clicked.
 const sf::Vector2f SUMMARY_POSITION(8.f, 168.f);
-const sf::Vector2f SUMMARY_SHEET(884.f, 432.f);
-const char16_t SUMMARY_TITLE[] = u"Итоги тренировки: среднее время ответа, с";
-constexpr float SUMMARY_NAMES_X = 30.f;
-constexpr float SUMMARY_DRILL_X = 230.f;
-constexpr float SUMMARY_SCORED_X = 360.f;
-constexpr float SUMMARY_TOP = 216.f;
-constexpr float SUMMARY_PITCH = 40.f;
-constexpr unsigned SUMMARY_TEXT_SIZE = 20;
-const char16_t IMPROVED_TITLE[] = u"Быстрее, чем в играх:";
-const char16_t NONE_IMPROVED[] = u"Ни на одну карту вы не ответили быстрее, чем в последних играх.";
-constexpr float IMPROVED_LEFT = 500.f;
-constexpr float IMPROVED_TOP = 250.f;
-constexpr float IMPROVED_PITCH = 128.f;
+const sf::Vector2f SUMMARY_SHEET(884.f, 434.f);
+const char16_t SUMMARY_TITLE[] = u"Итоги тренировки";
+constexpr float SUMMARY_LEFT = 30.f;
+constexpr float SUMMARY_ROOM = 840.f;
+constexpr unsigned SUMMARY_TITLE_SIZE = 24;
+constexpr unsigned SUMMARY_TEXT_SIZE = 19;
+constexpr unsigned SUMMARY_NOTE_SIZE = 14;
+constexpr float SUMMARY_VERDICT_TOP = 208.f;
+constexpr float TABLE_TOP = 268.f;
+constexpr float TABLE_PITCH = 30.f;
+constexpr std::array<float, 4> TABLE_COLUMNS = {30.f, 220.f, 320.f, 420.f};
+constexpr float NOTE_TOP = 528.f;
+const char16_t IMPROVED_TITLE[] = u"Заметно быстрее обычного:";
+constexpr float IMPROVED_LEFT = 540.f;
+constexpr float IMPROVED_ROOM = 330.f;
+constexpr float IMPROVED_TOP = 300.f;
+constexpr float IMPROVED_PITCH = 112.f;
 constexpr float IMPROVED_SCALE = 0.4f;
 
 const Token* TokenAt(sf::Vector2i point)
@@ -110,10 +138,10 @@ const Token* TokenAt(sf::Vector2i point)
 
 const Token* TokenOfKey(sf::Keyboard::Key key)
 {
-    for (const Token& token : TOKENS)
+    for (std::size_t i = 0; i < TOKENS_BY_KEY.size(); ++i)
     {
-        if (key == token.key || key == token.keypadKey)
-            return &token;
+        if (key == DIGIT_KEYS[i] || key == KEYPAD_KEYS[i])
+            return TOKENS_BY_KEY[i];
     }
     return nullptr;
 }
@@ -123,11 +151,14 @@ const Token& TokenOf(ObjectCode code)
     return TOKENS[static_cast<std::size_t>(code) - 1];
 }
 
+bool IsKey(const sf::Event& event, sf::Keyboard::Key key)
+{
+    return event.type == sf::Event::KeyPressed && event.key.code == key;
+}
+
 bool IsNextKey(const sf::Event& event)
 {
-    return event.type == sf::Event::KeyPressed
-           && (event.key.code == sf::Keyboard::Space || event.key.code == sf::Keyboard::Enter
-               || event.key.code == sf::Keyboard::Right);
+    return IsKey(event, sf::Keyboard::Space) || IsKey(event, sf::Keyboard::Enter) || IsKey(event, sf::Keyboard::Right);
 }
 
 void SetUpText(sf::Text& text, const sf::Font& font, unsigned size, sf::Vector2f position)
@@ -165,9 +196,22 @@ std::u16string Wrapped(const std::u16string& text, const sf::Font& font, unsigne
     return wrapped + line;
 }
 
-std::u16string MeanText(const MeanTime& mean)
+// The words centred on a painted button, narrowed to fit inside it.
+void CentreOnButton(sf::Text& text, const PixelRect& button)
 {
-    return mean.answers == 0 ? u"—" : TenthsText(mean.milliseconds);
+    text.setScale(1.f, 1.f);
+    const float room = static_cast<float>(button.width) - 2.f * TOGGLE_PADDING;
+    const sf::FloatRect bounds = text.getLocalBounds();
+    const float width = std::min(bounds.width, room);
+    text.setPosition(static_cast<float>(button.left) + (static_cast<float>(button.width) - width) / 2.f - bounds.left,
+                     static_cast<float>(button.top) + static_cast<float>(button.height) * 0.42f - bounds.top
+                         - bounds.height / 2.f);
+    FitWidth(text, room);
+}
+
+std::u16string SecondsText(double milliseconds)
+{
+    return TenthsText(static_cast<std::uint32_t>(milliseconds + 0.5)) + u" с";
 }
 }
 
@@ -181,20 +225,24 @@ void CPracticeMode::Activate(sf::RenderWindow* window)
     LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, PRACTICE_PICTURE);
     SetUpButtonSprites(m_sprBack, m_sprBackHover, m_picBackground, BACK_BUTTON);
     SetUpButtonSprites(m_sprToggle, m_sprToggleHover, m_picBackground, TOGGLE_BUTTON);
+    SetUpButtonSprites(m_sprScope, m_sprScopeHover, m_picBackground, SCOPE_BUTTON);
     // The player's colours: the standard pictures, or the colour-vision aid's, of the same layout.
-    const bool aid = m_services.settings.Get().colours == ColourSet::Aid;
+    m_settings = m_services.settings.Get();
+    const bool aid = m_settings.colours == ColourSet::Aid;
     const auto& sheets = aid ? AID_CARD_SHEETS : CARD_SHEETS;
     m_picTokens.Load(m_services.resources, PictureFormat::Png, aid ? AID_TOKENS_PICTURE : TOKENS_PICTURE, *window, true);
     LoadFontResource(m_services.resources, m_font);
-    for (std::size_t i = 0; i < m_sprTokens.size(); ++i)
+    for (std::size_t key = 0; key < TOKENS_BY_KEY.size(); ++key)
     {
-        SetUpPlainSprite(m_sprTokens[i], m_picTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
-        SetUpHoverSprite(m_sprTokensHover[i], m_picTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
+        const Token& token = *TOKENS_BY_KEY[key];
+        const std::size_t i = static_cast<std::size_t>(token.code) - 1;
+        SetUpPlainSprite(m_sprTokens[i], m_picTokens, token.picture, TopLeft(token.area));
+        SetUpHoverSprite(m_sprTokensHover[i], m_picTokens, token.picture, TopLeft(token.area));
         m_shpKeys[i].setRadius(KEY_RADIUS);
         m_shpKeys[i].setFillColor(INK);
-        m_shpKeys[i].setPosition(TopLeft(TOKENS[i].area) + sf::Vector2f(2.f, 2.f));
-        SetUpText(m_txtKeys[i], m_font, KEY_SIZE, TopLeft(TOKENS[i].area) + sf::Vector2f(11.f, 5.f));
-        m_txtKeys[i].setString(ToSfString(TOKENS[i].keyName));
+        m_shpKeys[i].setPosition(TopLeft(token.area) + sf::Vector2f(2.f, 2.f));
+        SetUpText(m_txtKeys[i], m_font, KEY_SIZE, TopLeft(token.area) + sf::Vector2f(11.f, 5.f));
+        m_txtKeys[i].setString(ToSfString(UIntToWString(static_cast<std::uint32_t>(key + 1))));
         m_txtKeys[i].setFillColor(sf::Color::White);
     }
     for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet)
@@ -216,8 +264,10 @@ void CPracticeMode::Activate(sf::RenderWindow* window)
     m_shpRightMark.setOutlineColor(RIGHT);
     m_shpWrongMark.setOutlineColor(WRONG);
     SetUpText(m_txtExplanation, m_font, EXPLANATION_SIZE, EXPLANATION_POSITION);
-    SetUpText(m_txtToggle, m_font, TOGGLE_SIZE, TOGGLE_TEXT_POSITION);
+    SetUpText(m_txtToggle, m_font, TOGGLE_SIZE, TopLeft(TOGGLE_BUTTON));
+    SetUpText(m_txtScope, m_font, TOGGLE_SIZE, TopLeft(SCOPE_BUTTON));
     SetUpText(m_txtCount, m_font, COUNT_SIZE, COUNT_POSITION);
+    SetUpText(m_txtTime, m_font, COUNT_SIZE, TIME_POSITION);
     SetUpText(m_txtPrompt, m_font, PROMPT_SIZE, PROMPT_POSITION);
     m_shpSummarySheet.setSize(SUMMARY_SHEET);
     m_shpSummarySheet.setPosition(SUMMARY_POSITION);
@@ -232,48 +282,80 @@ void CPracticeMode::Activate(sf::RenderWindow* window)
 void CPracticeMode::StartDrill()
 {
     const auto seed = static_cast<std::uint32_t>(m_services.clock.Now());
-    m_deal = DrillDeal(DrillWeights(m_services.log.Games()), seed);
+    const std::vector<GameRecord>& log = m_services.log.Games();
+    m_course = NextDrill(log, seed, m_scope);
+    m_references = ReferencesOf(log);
     m_recorder.Begin(seed, GameKind::Practice);
+    m_boxMilliseconds = 0;
     m_txtSummary.clear();
     m_sprImproved.clear();
-    m_position = 0;
+    m_answeredCard.reset();
     m_chosen.reset();
+    m_summaryShown = false;
     m_cardShownTick = m_services.clock.Now();
     ShowStatus();
+}
+
+std::optional<std::uint32_t> CPracticeMode::GetCard() const
+{
+    if (!m_course)
+        return std::nullopt;
+    return m_answeredCard ? m_answeredCard : m_course->Card();
+}
+
+std::uint32_t CPracticeMode::GetPosition() const
+{
+    return m_course ? m_course->Position() : 0;
 }
 
 int CPracticeMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
 {
     if (window == nullptr || event == nullptr || !window->isOpen())
         return MODE_NONE;
-    if (event->type == sf::Event::KeyPressed && event->key.code == sf::Keyboard::Escape)
-        return MODE_PROGRESS;
+    if (m_summaryShown && m_services.clock.Now() - m_summaryShownTick < PRACTICE_SUMMARY_PAUSE_MS)
+        return MODE_PRACTICE;
 
     const bool click = IsLeftRelease(event);
-    if (click && Contains(BACK_BUTTON, PointerPosition(*window)))
-        return MODE_PROGRESS;
-    if (click && Contains(TOGGLE_BUTTON, PointerPosition(*window)))
+    const sf::Vector2i pointer = PointerPosition(*window);
+    if (IsKey(*event, sf::Keyboard::Escape) || (click && Contains(BACK_BUTTON, pointer)))
+        return Leave(*window);
+    if (click && Contains(SCOPE_BUTTON, pointer))
     {
-        m_explainAll = !m_explainAll;
+        m_scope = m_scope == DrillScope::GameCards ? DrillScope::WholeDeck : DrillScope::GameCards;
+        // A drill not begun is dealt again in the new scope; one under way keeps its cards.
+        if (!m_summaryShown && GetPosition() == 0)
+            StartDrill();
         ShowStatus();
         return MODE_PRACTICE;
     }
-    if (m_deal.empty())
+    if (!m_course)
         return MODE_PRACTICE;
 
-    if (m_position == DRILL_CARDS)
+    if (m_summaryShown)
     {
-        if (click || IsNextKey(*event))
+        // The summary leaves only by its own button or key.
+        if ((click && Contains(TOGGLE_BUTTON, pointer)) || IsKey(*event, sf::Keyboard::Enter))
             StartDrill();
+        return MODE_PRACTICE;
     }
-    else if (m_chosen)
+    if (click && Contains(TOGGLE_BUTTON, pointer))
+    {
+        Settings chosen = m_settings;
+        chosen.explain = ExplainsEveryAnswer() ? ExplainedAnswers::Mistakes : ExplainedAnswers::All;
+        // A choice that cannot be kept still holds for this visit.
+        m_services.settings.Save(chosen);
+        m_settings = chosen;
+        ShowStatus();
+        return MODE_PRACTICE;
+    }
+    if (m_chosen)
     {
         if (click || IsNextKey(*event))
             NextCard();
     }
     else if (click)
     {
-        if (const Token* token = TokenAt(PointerPosition(*window)))
+        if (const Token* token = TokenAt(pointer))
             Answer(token->code, AnswerInput::Click);
     }
     else if (event->type == sf::Event::KeyPressed)
@@ -284,19 +366,43 @@ int CPracticeMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     return MODE_PRACTICE;
 }
 
+// Leaving a drill under way asks first; the time the question is up is not the card's.
+int CPracticeMode::Leave(sf::RenderWindow& window)
+{
+    const std::uint32_t answered = GetPosition();
+    if (m_summaryShown || answered == 0)
+        return MODE_PROGRESS;
+    const std::uint64_t asked = m_services.clock.Now();
+    if (m_services.boxes.Show(window.getSystemHandle(),
+                              LEAVE_QUESTION + CountedText(answered, u"карту", u"карты", u"карт") + LEAVE_QUESTION_END,
+                              BOX_TITLE, BoxKind::Question))
+        return MODE_PROGRESS;
+    // Over a card already answered the question costs nothing: the next card's time starts when it shows.
+    if (!m_chosen)
+    {
+        m_recorder.OnBox(m_services.clock.Now() - asked);
+        m_boxMilliseconds += m_services.clock.Now() - asked;
+    }
+    return MODE_PRACTICE;
+}
+
 void CPracticeMode::Answer(ObjectCode chosen, AnswerInput input)
 {
-    const std::uint32_t card = m_deal[m_position];
-    // A card takes one answer: a wrong one is noted as the wrong token chosen before the card's answer.
+    const std::uint32_t card = m_course->Card();
+    // A card takes one answer: a wrong one is noted as the wrong token chosen before the card's answer. A card
+    // is timed up to DRILL_LONGEST_COUNTED, the time of the question before leaving left out.
     if (chosen != CARD_ANSWERS[card])
         m_recorder.OnWrongToken(chosen);
-    m_recorder.OnCorrectAnswer(card, std::min<std::uint64_t>(m_services.clock.Now() - m_cardShownTick,
-                                                             DRILL_LONGEST_COUNTED),
-                               input);
+    m_recorder.OnCorrectAnswer(
+        card, std::min<std::uint64_t>(m_services.clock.Now() - m_cardShownTick, DRILL_LONGEST_COUNTED + m_boxMilliseconds),
+        input);
+    m_boxMilliseconds = 0;
+    m_course->Answer(m_recorder.Answers().back());
+    m_answeredCard = card;
     m_chosen = chosen;
-    // A finished drill goes into the training log as soon as its last card is answered, marked as practice,
-    // and counts in the next drill's deal; a log that cannot be written keeps it waiting for the next try.
-    if (m_recorder.Answers().size() == DRILL_CARDS)
+    // A finished drill goes into the training log as soon as its last card is answered, marked as practice, and
+    // counts in the next drill's deal; a log that cannot be written keeps it waiting for the next try.
+    if (m_course->Finished())
         m_services.log.Add(m_recorder.Finish(LocalTimeNow(), 0));
     ShowStatus();
 }
@@ -304,8 +410,8 @@ void CPracticeMode::Answer(ObjectCode chosen, AnswerInput input)
 void CPracticeMode::NextCard()
 {
     m_chosen.reset();
-    ++m_position;
-    if (m_position == DRILL_CARDS)
+    m_answeredCard.reset();
+    if (m_course->Finished())
     {
         ShowSummary();
         return;
@@ -314,71 +420,133 @@ void CPracticeMode::NextCard()
     ShowStatus();
 }
 
-// The explanation, the toggle's words, the count of cards and the prompt for what the player can do next.
+// "1,2 с — обычно 2,8 с": the card's usual time with this input, or without one the player's usual time.
+std::u16string CPracticeMode::TimeAgainstUsual(const CardAnswer& answer) const
+{
+    std::optional<double> usual = m_course->UsualTime(answer.input);
+    if (const std::optional<CardReference>& reference = m_references.Of(answer.card, answer.input))
+        usual = reference->median;
+    const std::u16string time = SecondsText(answer.milliseconds);
+    return usual ? time + u" — обычно " + SecondsText(*usual) : time;
+}
+
+// The explanation, the toggles' words, the count of cards, the last answer's time and the prompt for what the
+// player can do next.
 void CPracticeMode::ShowStatus()
 {
-    m_txtToggle.setString(ToSfString(m_explainAll ? EXPLAIN_ALL : EXPLAIN_WRONG));
-    FitWidth(m_txtToggle, TOGGLE_ROOM);
-    if (m_position == DRILL_CARDS)
-    {
-        m_txtCount.setString(ToSfString(u"Тренировка окончена"));
-        m_txtPrompt.setString(ToSfString(LEAVE_PROMPT));
-        m_txtExplanation.setString(ToSfString(AGAIN_PROMPT));
-        m_txtExplanation.setFillColor(INK);
+    m_txtToggle.setString(ToSfString(m_summaryShown          ? NEW_DRILL
+                                     : ExplainsEveryAnswer() ? EXPLAIN_ALL
+                                                             : EXPLAIN_MISTAKES));
+    CentreOnButton(m_txtToggle, TOGGLE_BUTTON);
+    m_txtScope.setString(ToSfString(m_scope == DrillScope::GameCards ? GAME_CARDS : WHOLE_DECK));
+    CentreOnButton(m_txtScope, SCOPE_BUTTON);
+    m_txtTime.setString("");
+    if (m_summaryShown || !m_course)
         return;
-    }
-    m_txtCount.setString(ToSfString(u"Карта " + UIntToWString(m_position + 1) + u" из " + UIntToWString(DRILL_CARDS)));
+    const std::uint32_t position = m_course->Position() - (m_chosen ? 1 : 0);
+    m_txtCount.setString(ToSfString(u"Карта " + UIntToWString(position + 1) + u" из " + UIntToWString(DRILL_CARDS)));
     if (!m_chosen)
     {
         m_txtExplanation.setString(ToSfString(ANSWER_HINT));
         m_txtExplanation.setFillColor(INK);
-        m_txtPrompt.setString(ToSfString(LEAVE_PROMPT));
+        m_txtPrompt.setString(ToSfString(ANSWER_PROMPT));
         return;
     }
-    m_txtPrompt.setString(ToSfString(m_position + 1 == DRILL_CARDS ? LAST_PROMPT : NEXT_PROMPT));
+    m_txtPrompt.setString(ToSfString(m_course->Finished() ? LAST_PROMPT : NEXT_PROMPT));
     FitWidth(m_txtPrompt, PROMPT_ROOM);
-    const int card = static_cast<int>(m_deal[m_position]);
-    const bool right = *m_chosen == CARD_ANSWERS[card];
-    const std::u16string verdict = right ? RIGHT_VERDICT : WRONG_VERDICT;
-    const std::u16string shown = right && !m_explainAll ? verdict : verdict + u" " + ExplainCard(card);
+    const int card = static_cast<int>(*m_answeredCard);
+    const CardAnswer& answer = m_course->Answers().back();
+    const bool right = IsRight(answer);
+    const ColourWording wording = m_settings.colours == ColourSet::Aid ? ColourWording::WithMarks : ColourWording::Plain;
+    std::u16string shown = WRONG_VERDICT + (u" " + ExplainWrongToken(card, *m_chosen, wording));
+    if (right)
+    {
+        shown = ExplainsEveryAnswer() ? RIGHT_VERDICT + (u" " + ExplainCard(card, wording)) : RIGHT_VERDICT;
+        m_txtTime.setString(ToSfString(TimeAgainstUsual(answer)));
+        FitWidth(m_txtTime, TIME_ROOM);
+    }
     m_txtExplanation.setString(ToSfString(Wrapped(shown, m_font, EXPLANATION_SIZE, EXPLANATION_ROOM)));
     m_txtExplanation.setFillColor(right ? INK : WRONG);
 }
 
 void CPracticeMode::ShowSummary()
 {
-    const DrillSummary summary = SummariseDrill(m_recorder.Answers(), m_services.log.Games());
+    m_summaryShown = true;
+    m_summaryShownTick = m_services.clock.Now();
+    const DrillSummary summary = SummariseDrill(m_recorder.Finish(LocalTimeNow(), 0), m_references);
     m_txtSummary.clear();
     m_sprImproved.clear();
-    AddSummaryText(SUMMARY_TITLE, 24, {SUMMARY_NAMES_X, 176.f});
-    AddSummaryText(u"тренировка", SUMMARY_TEXT_SIZE - 2, {SUMMARY_DRILL_X - 20.f, SUMMARY_TOP});
-    AddSummaryText(u"20 игр", SUMMARY_TEXT_SIZE - 2, {SUMMARY_SCORED_X, SUMMARY_TOP});
-    float top = SUMMARY_TOP + SUMMARY_PITCH;
-    const auto row = [&](const char16_t* name, const MeanTime& drill, const MeanTime& scored) {
-        AddSummaryText(name, SUMMARY_TEXT_SIZE, {SUMMARY_NAMES_X, top});
-        AddSummaryText(MeanText(drill), SUMMARY_TEXT_SIZE, {SUMMARY_DRILL_X, top});
-        AddSummaryText(MeanText(scored), SUMMARY_TEXT_SIZE, {SUMMARY_SCORED_X, top});
-        // A drill figure quicker than the games' is green.
-        if (drill.answers > 0 && scored.answers > 0 && drill.milliseconds < scored.milliseconds)
-            m_txtSummary[m_txtSummary.size() - 2].setFillColor(RIGHT);
-        top += SUMMARY_PITCH;
+
+    AddSummaryText(SUMMARY_TITLE, SUMMARY_TITLE_SIZE, {SUMMARY_LEFT, 176.f});
+    std::u16string verdict;
+    switch (summary.all.verdict)
+    {
+    case Verdict::None:
+        verdict = u"Сравнивать пока не с чем: ни на одну из этих карт нет трёх прежних верных ответов тем же "
+                  u"способом.";
+        break;
+    case Verdict::Quicker:
+        verdict = u"Быстрее обычного на " + PercentChange(summary.ratio) + u" % (от " + PercentChange(summary.ratioHigh)
+                  + u" до " + PercentChange(summary.ratioLow) + u" %).";
+        break;
+    case Verdict::Slower:
+        verdict = u"Медленнее обычного на " + PercentChange(summary.ratio) + u" % (от " + PercentChange(summary.ratioLow)
+                  + u" до " + PercentChange(summary.ratioHigh) + u" %).";
+        break;
+    case Verdict::Same:
+        verdict = u"Как обычно: разница " + SignedPercentChange(summary.ratioLow) + u"…"
+                  + SignedPercentChange(summary.ratioHigh) + u" % — в пределах обычного разброса.";
+        break;
+    }
+    AddSummaryText(Wrapped(verdict, m_font, SUMMARY_TEXT_SIZE, SUMMARY_ROOM), SUMMARY_TEXT_SIZE,
+                   {SUMMARY_LEFT, SUMMARY_VERDICT_TOP});
+    if (summary.all.verdict == Verdict::Quicker)
+        m_txtSummary.back().setFillColor(RIGHT);
+
+    const std::array<const char16_t*, 4> headers = {u"", u"сейчас, с", u"обычно, с", u"ошибки"};
+    for (std::size_t column = 1; column < headers.size(); ++column)
+        AddSummaryText(headers[column], SUMMARY_NOTE_SIZE + 1, {TABLE_COLUMNS[column], TABLE_TOP});
+    float top = TABLE_TOP + TABLE_PITCH;
+    const auto row = [&](const char16_t* name, const SummaryRow& figures) {
+        AddSummaryText(name, SUMMARY_TEXT_SIZE, {TABLE_COLUMNS[0], top});
+        // Compared, both times are over the same right answers; otherwise only the drill's own.
+        const bool compared = figures.compared.answers > 0;
+        const MeanTime& now = compared ? figures.compared : figures.right;
+        AddSummaryText(now.answers == 0 ? u"—" : TenthsText(now.milliseconds), SUMMARY_TEXT_SIZE,
+                       {TABLE_COLUMNS[1], top});
+        if (figures.verdict == Verdict::Quicker)
+            m_txtSummary.back().setFillColor(RIGHT);
+        AddSummaryText(compared ? TenthsText(figures.usual) : u"—", SUMMARY_TEXT_SIZE, {TABLE_COLUMNS[2], top});
+        AddSummaryText(UIntToWString(figures.misses), SUMMARY_TEXT_SIZE, {TABLE_COLUMNS[3], top});
+        top += TABLE_PITCH;
     };
-    for (std::size_t i = 0; i < summary.drill.byObject.size(); ++i)
-        row(OBJECT_LABELS[i], summary.drill.byObject[i], summary.scored.byObject[i]);
-    for (std::size_t i = 0; i < summary.drill.byClause.size(); ++i)
-        row(CLAUSE_LABELS[i], summary.drill.byClause[i], summary.scored.byClause[i]);
+    for (std::size_t i = 0; i < summary.byObject.size(); ++i)
+        row(OBJECT_LABELS[i], summary.byObject[i]);
+    for (std::size_t i = 0; i < summary.byClause.size(); ++i)
+        row(CLAUSE_LABELS[i], summary.byClause[i]);
 
-    std::uint32_t wrong = 0;
-    for (const CardAnswer& answer : m_recorder.Answers())
-        wrong += answer.wrong.empty() ? 0 : 1;
-    AddSummaryText(u"Ошибок: " + UIntToWString(wrong) + u" из " + UIntToWString(DRILL_CARDS), SUMMARY_TEXT_SIZE,
-                   {SUMMARY_NAMES_X, top});
+    // Where the usual times come from, in the numbers there are.
+    const std::size_t clickGames = m_references.games[static_cast<std::size_t>(AnswerInput::Click)];
+    const std::size_t keyDrills = m_references.games[static_cast<std::size_t>(AnswerInput::Key)];
+    const std::u16string note =
+        u"«Сейчас» и «обычно» — верные ответы на те же карты тем же способом; обычно — медиана последних верных "
+        u"ответов на карту: мышью — "
+        + (clickGames == 0 ? std::u16string(u"игр ещё не было")
+                           : u"за " + CountedText(clickGames, u"игру", u"игры", u"игр"))
+        + u", клавишами — "
+        + (keyDrills == 0 ? std::u16string(u"тренировок ещё не было")
+                          : u"за " + CountedText(keyDrills, u"тренировку", u"тренировки", u"тренировок"))
+        + u". Ошибки в среднее время не входят.";
+    AddSummaryText(Wrapped(note, m_font, SUMMARY_NOTE_SIZE, SUMMARY_ROOM), SUMMARY_NOTE_SIZE, {SUMMARY_LEFT, NOTE_TOP});
 
-    AddSummaryText(IMPROVED_TITLE, SUMMARY_TEXT_SIZE, {IMPROVED_LEFT, SUMMARY_TOP});
+    AddSummaryText(IMPROVED_TITLE, SUMMARY_TEXT_SIZE, {IMPROVED_LEFT, TABLE_TOP});
     if (summary.improved.empty())
     {
-        AddSummaryText(Wrapped(NONE_IMPROVED, m_font, SUMMARY_TEXT_SIZE, 360.f), SUMMARY_TEXT_SIZE,
-                       {IMPROVED_LEFT, SUMMARY_TOP + SUMMARY_PITCH});
+        const char16_t* none = summary.all.verdict == Verdict::None
+                                   ? u"Сравнивать не с чем."
+                                   : u"Ни одна карта не вышла за свой обычный разброс.";
+        AddSummaryText(Wrapped(none, m_font, SUMMARY_TEXT_SIZE, IMPROVED_ROOM), SUMMARY_TEXT_SIZE,
+                       {IMPROVED_LEFT, IMPROVED_TOP});
     }
     for (std::size_t i = 0; i < summary.improved.size(); ++i)
     {
@@ -388,10 +556,12 @@ void CPracticeMode::ShowSummary()
         card.scale(IMPROVED_SCALE, IMPROVED_SCALE);
         card.setPosition(position);
         m_sprImproved.push_back(card);
-        AddSummaryText(TenthsText(improved.before) + u" → " + TenthsText(improved.now), SUMMARY_TEXT_SIZE - 2,
+        AddSummaryText(TenthsText(improved.before) + u" → " + TenthsText(improved.now), SUMMARY_NOTE_SIZE + 2,
                        position + sf::Vector2f(0.f, CardCell(static_cast<int>(improved.card)).cell.height
-                                                        * IMPROVED_SCALE + 8.f));
+                                                        * IMPROVED_SCALE + 6.f));
     }
+    m_txtExplanation.setString(ToSfString(u"Enter или кнопка внизу — новая тренировка; Esc или НАЗАД — к прогрессу."));
+    m_txtExplanation.setFillColor(INK);
     ShowStatus();
 }
 
@@ -413,23 +583,26 @@ void CPracticeMode::Draw(sf::RenderWindow* window)
     const sf::Vector2i pointer = PointerPosition(*window);
     bool overButton = DrawButton(*window, m_sprBack, m_sprBackHover, BACK_BUTTON, pointer);
     overButton = DrawButton(*window, m_sprToggle, m_sprToggleHover, TOGGLE_BUTTON, pointer) || overButton;
+    overButton = DrawButton(*window, m_sprScope, m_sprScopeHover, SCOPE_BUTTON, pointer) || overButton;
     DrawSharpText(*window, m_txtToggle);
-    DrawSharpText(*window, m_txtCount);
-    DrawSharpText(*window, m_txtPrompt);
+    DrawSharpText(*window, m_txtScope);
+    DrawSharpText(*window, m_txtExplanation);
 
-    if (m_position == DRILL_CARDS)
+    if (m_summaryShown)
     {
         window->draw(m_shpSummarySheet);
         for (const sf::Sprite& card : m_sprImproved)
             window->draw(card);
         for (const sf::Text& text : m_txtSummary)
             DrawSharpText(*window, text);
-        DrawSharpText(*window, m_txtExplanation);
         ShowPointerCursor(*window, overButton, m_cursorHand, m_cursorArrow);
         return;
     }
 
-    const bool answering = !m_chosen && !m_deal.empty();
+    DrawSharpText(*window, m_txtCount);
+    DrawSharpText(*window, m_txtTime);
+    DrawSharpText(*window, m_txtPrompt);
+    const bool answering = !m_chosen && m_course;
     for (std::size_t i = 0; i < m_sprTokens.size(); ++i)
     {
         if (answering)
@@ -440,22 +613,20 @@ void CPracticeMode::Draw(sf::RenderWindow* window)
         window->draw(m_shpKeys[i]);
         DrawSharpText(*window, m_txtKeys[i]);
     }
-    if (!m_deal.empty())
+    if (const std::optional<std::uint32_t> card = GetCard())
     {
-        const int card = static_cast<int>(m_deal[m_position]);
-        window->draw(m_sprCards[card]);
+        window->draw(m_sprCards[*card]);
         if (m_chosen)
         {
             const auto mark = [&](sf::RectangleShape& shape, ObjectCode code) {
                 shape.setPosition(TopLeft(TokenOf(code).area) + sf::Vector2f(MARK_THICKNESS, MARK_THICKNESS));
                 window->draw(shape);
             };
-            mark(m_shpRightMark, CARD_ANSWERS[card]);
-            if (*m_chosen != CARD_ANSWERS[card])
+            mark(m_shpRightMark, CARD_ANSWERS[*card]);
+            if (*m_chosen != CARD_ANSWERS[*card])
                 mark(m_shpWrongMark, *m_chosen);
         }
     }
-    DrawSharpText(*window, m_txtExplanation);
     ShowPointerCursor(*window, overButton, m_cursorHand, m_cursorArrow);
 }
 
@@ -466,12 +637,13 @@ void CPracticeMode::Deactivate()
     for (CPicture& sheet : m_sheets)
         sheet.Release();
     m_sprCards = {};
-    m_deal.clear();
+    m_course.reset();
     m_recorder.Begin(0, GameKind::Practice);
     m_txtSummary.clear();
     m_sprImproved.clear();
-    m_position = 0;
+    m_answeredCard.reset();
     m_chosen.reset();
+    m_summaryShown = false;
 }
 
 int CPracticeMode::GetCode()

@@ -1,6 +1,7 @@
 #include "training/Progress.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace
@@ -87,6 +88,27 @@ TimeSpent WhereTheTimeGoes(const std::vector<GameRecord>& log)
     return spent;
 }
 
+PracticeFigures PracticeOf(const std::vector<GameRecord>& drills)
+{
+    PracticeFigures figures;
+    std::array<Sum, 2> byClause;
+    for (std::size_t at = FirstOfLast(drills, TIME_SPENT_GAMES); at < drills.size(); ++at)
+    {
+        ++figures.drills;
+        for (const CardAnswer& card : drills[at].cards)
+        {
+            ++figures.answers;
+            if (!card.wrong.empty())
+                ++figures.misses;
+            else
+                byClause[static_cast<std::size_t>(card.clause) - 1].Add(card.milliseconds);
+        }
+    }
+    for (std::size_t i = 0; i < byClause.size(); ++i)
+        figures.byClause[i] = byClause[i].Mean();
+    return figures;
+}
+
 Totals TotalsOf(const std::vector<GameRecord>& log)
 {
     Totals totals;
@@ -104,6 +126,32 @@ Totals TotalsOf(const std::vector<GameRecord>& log)
     totals.games = static_cast<std::uint32_t>(log.size());
     totals.meanScore = RoundedMean(scores, log.size());
     return totals;
+}
+
+std::u16string CountedText(std::uint64_t count, const char16_t* one, const char16_t* few, const char16_t* many)
+{
+    const std::uint64_t lastTwo = count % 100;
+    const std::uint64_t last = count % 10;
+    const char16_t* noun = lastTwo >= 11 && lastTwo <= 14 ? many : last == 1 ? one : last >= 2 && last <= 4 ? few : many;
+    std::u16string text;
+    for (const char c : std::to_string(count))
+        text += static_cast<char16_t>(c);
+    return text + u" " + noun;
+}
+
+std::u16string PercentChange(double ratio)
+{
+    const double percent = std::abs(1.0 - ratio) * 100.0 + 0.5;
+    std::u16string text;
+    for (const char c : std::to_string(static_cast<std::uint64_t>(std::min(percent, 1e9))))
+        text += static_cast<char16_t>(c);
+    return text;
+}
+
+std::u16string SignedPercentChange(double ratio)
+{
+    const std::u16string size = PercentChange(ratio);
+    return size == u"0" ? size : (ratio < 1.0 ? u"−" : u"+") + size;
 }
 
 std::u16string TenthsText(std::uint32_t thousandths)

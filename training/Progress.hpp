@@ -80,6 +80,25 @@ struct TimeSpent
 
 TimeSpent WhereTheTimeGoes(const std::vector<GameRecord>& log);
 
+// The practice drills' figures, over the last TIME_SPENT_GAMES drills: how many drills that is, the mean time of
+// their right answers for each clause (index clause - 1), and their misses out of all their answers; a miss is
+// counted beside the times, never as one.
+struct PracticeFigures
+{
+    std::uint32_t drills = 0;
+    std::array<MeanTime, 2> byClause;
+    std::uint32_t misses = 0;
+    std::uint32_t answers = 0;
+
+    bool operator==(const PracticeFigures& other) const
+    {
+        return drills == other.drills && byClause == other.byClause && misses == other.misses
+               && answers == other.answers;
+    }
+};
+
+PracticeFigures PracticeOf(const std::vector<GameRecord>& drills);
+
 // Over the whole log: the games, their mean score in thousandths, and the answers given at the first click
 // out of all answers.
 struct Totals
@@ -97,6 +116,15 @@ struct Totals
 };
 
 Totals TotalsOf(const std::vector<GameRecord>& log);
+
+// A count and the noun that goes with it, in the form Russian gives it after a number: "1 игру", "3 игры",
+// "5 игр", "21 игру" (one for 1, 21, 31 but 11; few for 2 to 4, 22 to 24 but 12 to 14; many for the rest).
+std::u16string CountedText(std::uint64_t count, const char16_t* one, const char16_t* few, const char16_t* many);
+
+// The change a ratio of two times makes, in whole percent, rounded: its size alone (0.81 is "19") and with its
+// sign (0.81 is "−19", 1.07 is "+7", 0.999 is "0").
+std::u16string PercentChange(double ratio);
+std::u16string SignedPercentChange(double ratio);
 
 // Thousandths (milliseconds, or thousandths of a point) as whole units with one decimal after a comma,
 // rounded to the nearest tenth, halves up: 1250 is "1,3".

@@ -1,6 +1,9 @@
 #include "training/ProgressMode.hpp"
 
+#include "training/Proof.hpp"
+
 #include "assets/Assets.hpp"
+#include "assets/NumberText.hpp"
 #include "platform/ResourceIds.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "ui/Hover.hpp"
@@ -67,9 +70,7 @@ constexpr std::size_t CARD_TICK_STEP = 5; // the card numbers under the bars: th
 
 // The scores: points of the last games from left to right, the moving average as a line, the best as a rule,
 // and the legend above the plot, clear of it.
-const char16_t SCORES_TITLE[] = u"Очки за последние 50 игр";
 const char16_t SCORES_LEGEND[] = u"очки";
-const char16_t AVERAGE_LEGEND[] = u"в среднем за 10 игр";
 const char16_t BEST_LEGEND[] = u"лучший: ";
 constexpr float SCORES_LEFT = 70.f;
 constexpr float SCORES_RIGHT = 440.f;
@@ -87,7 +88,7 @@ constexpr unsigned TICK_SIZE = 13;
 constexpr float TICK_LENGTH = 4.f;
 
 // Where the time goes: mean times by object and by clause, and the slowest cards drawn small.
-const char16_t TIME_SPENT_TITLE[] = u"Куда уходит время: в среднем за 20 игр, с";
+
 constexpr float TIME_SPENT_ROOM = 392.f;
 constexpr float TIME_VALUE_ROOM = 56.f;
 constexpr float TIME_NAMES_X = 484.f;
@@ -101,22 +102,40 @@ constexpr float SLOW_CARD_PITCH = 66.f;
 constexpr float SLOW_CARD_SCALE = 0.25f;
 
 // The totals, in one line.
-const char16_t TOTALS_TITLE[] = u"Итого";
-const sf::Vector2f TOTALS_POSITION(40.f, 700.f);
-constexpr unsigned TOTALS_SIZE = 24;
+const sf::Vector2f TOTALS_POSITION(40.f, 646.f);
+constexpr unsigned TOTALS_SIZE = 20;
+constexpr float TOTALS_ROOM = 820.f;
 
 // The practice drills, in one line of their own under the totals: they are not scored, so the charts and the
 // totals leave them out.
-const sf::Vector2f PRACTICE_POSITION(40.f, 746.f);
-constexpr unsigned PRACTICE_SIZE = 20;
+const sf::Vector2f PRACTICE_POSITION(40.f, 676.f);
+constexpr unsigned PRACTICE_SIZE = 17;
 constexpr float PRACTICE_ROOM = 820.f;
+
+// Whether the drills help: the trial of training/Proof.hpp, its title and two lines under the practice line.
+const char16_t PROOF_TITLE[] = u"Помогают ли тренировки?";
+const sf::Vector2f PROOF_POSITION(40.f, 704.f);
+constexpr unsigned PROOF_TITLE_SIZE = 18;
+constexpr float PROOF_PITCH = 26.f;
+constexpr unsigned PROOF_SIZE = 16;
+constexpr float PROOF_ROOM = 820.f;
+const sf::Color HELPS(63, 163, 77);
 
 std::u16string Number(std::uint32_t value)
 {
-    std::u16string text;
-    for (const char c : std::to_string(value))
-        text += static_cast<char16_t>(c);
-    return text;
+    return UIntToWString(value);
+}
+
+std::u16string Games(std::size_t count)
+{
+    return CountedText(count, u"игру", u"игры", u"игр");
+}
+
+// "−21 % (от −27 до −14 %)"
+std::u16string ChangeWithRange(const GroupChange& change)
+{
+    return SignedPercentChange(change.ratio) + u" % (от " + SignedPercentChange(change.low) + u" до "
+           + SignedPercentChange(change.high) + u" %)";
 }
 
 // The number of seconds between ticks of a time scale of this many seconds, so that it has at most six steps.
@@ -208,6 +227,7 @@ void CProgressMode::ShowLog(const std::vector<GameRecord>& wholeLog)
         AddText(NO_GAMES_TEXT, NO_GAMES_SIZE, NO_GAMES_POSITION, INK);
         FitWidth(m_texts.back(), NO_GAMES_ROOM);
         ShowPractice(drills);
+        ShowProof(wholeLog);
         return;
     }
     // Rules between the four parts of the sheet.
@@ -219,6 +239,7 @@ void CProgressMode::ShowLog(const std::vector<GameRecord>& wholeLog)
     ShowTimeSpent(log);
     ShowTotals(log);
     ShowPractice(drills);
+    ShowProof(wholeLog);
 }
 
 void CProgressMode::ShowLastGame(const std::vector<GameRecord>& log)
@@ -268,8 +289,10 @@ void CProgressMode::ShowLastGame(const std::vector<GameRecord>& log)
 
 void CProgressMode::ShowScores(const std::vector<GameRecord>& log)
 {
-    AddText(SCORES_TITLE, TITLE_SIZE, {40.f, 378.f}, INK);
     const ScoreProgress progress = ScoresOfLastGames(log);
+    const std::size_t shown = progress.scores.size();
+    AddText(shown == 1 ? u"Очки за последнюю игру" : u"Очки за последние " + Games(shown), TITLE_SIZE, {40.f, 378.f},
+            INK);
     const float top = SCORES_BASE - SCORES_HEIGHT;
     const auto x = [](std::size_t i) {
         return SCORES_LEFT + SCORES_PAD
@@ -291,7 +314,7 @@ void CProgressMode::ShowScores(const std::vector<GameRecord>& log)
         legend = m_texts.back().getGlobalBounds().left + m_texts.back().getGlobalBounds().width + 16.f;
     };
     legendEntry(SCORES_LEGEND, INK, false);
-    legendEntry(AVERAGE_LEGEND, AVERAGE, true);
+    legendEntry(u"в среднем за " + Games(std::min(log.size(), MOVING_AVERAGE_GAMES)), AVERAGE, true);
     legendEntry(BEST_LEGEND + TenthsText(progress.best), BEST, true);
 
     for (std::uint32_t value = 0; value <= SCORE_SCALE; value += SCORE_TICK)
@@ -331,7 +354,8 @@ void CProgressMode::ShowScores(const std::vector<GameRecord>& log)
 
 void CProgressMode::ShowTimeSpent(const std::vector<GameRecord>& log)
 {
-    AddText(TIME_SPENT_TITLE, TITLE_SIZE, {474.f, 378.f}, INK);
+    AddText(u"Куда уходит время: в среднем за " + Games(std::min(log.size(), TIME_SPENT_GAMES)) + u", с", TITLE_SIZE,
+            {474.f, 378.f}, INK);
     FitWidth(m_texts.back(), TIME_SPENT_ROOM);
     const TimeSpent spent = WhereTheTimeGoes(log);
     float top = TIME_TOP + 8.f;
@@ -371,33 +395,99 @@ void CProgressMode::ShowTimeSpent(const std::vector<GameRecord>& log)
 
 void CProgressMode::ShowTotals(const std::vector<GameRecord>& log)
 {
-    AddText(TOTALS_TITLE, TITLE_SIZE, {40.f, 650.f}, INK);
+
     const Totals totals = TotalsOf(log);
     const std::uint32_t share = totals.answers == 0
                                     ? 0
                                     : static_cast<std::uint32_t>(
                                           (std::uint64_t{totals.firstClickAnswers} * 100 + totals.answers / 2)
                                           / totals.answers);
-    AddText(u"Игр: " + Number(totals.games) + u"     Средний счёт: " + TenthsText(totals.meanScore)
+    AddText(u"Итого игр: " + Number(totals.games) + u"     Средний счёт: " + TenthsText(totals.meanScore)
                 + u"     С первого клика: " + Number(share) + u" %",
             TOTALS_SIZE, TOTALS_POSITION, INK);
-    FitWidth(m_texts.back(), 820.f);
+    FitWidth(m_texts.back(), TOTALS_ROOM);
 }
 
 void CProgressMode::ShowPractice(const std::vector<GameRecord>& drills)
 {
     if (drills.empty())
         return;
-    // Over the last drills, as the time chart is over the last games.
-    const TimeSpent spent = WhereTheTimeGoes(drills);
+    // Over the last drills, as the time chart is over the last games; a miss is no time, and counted beside.
+    const PracticeFigures figures = PracticeOf(drills);
     const auto mean = [](const MeanTime& time) {
         return time.answers == 0 ? std::u16string(u"—") : TenthsText(time.milliseconds) + u" с";
     };
-    AddText(u"Тренировок: " + Number(static_cast<std::uint32_t>(drills.size())) + u"     Ответ в среднем: "
-                + CLAUSE_LABELS[0] + u" " + mean(spent.byClause[0]) + u", " + CLAUSE_LABELS[1] + u" "
-                + mean(spent.byClause[1]),
+    const std::uint32_t misses =
+        figures.answers == 0 ? 0
+                             : static_cast<std::uint32_t>(
+                                   (std::uint64_t{figures.misses} * 100 + figures.answers / 2) / figures.answers);
+    const std::u16string count = Number(static_cast<std::uint32_t>(drills.size()));
+    // "Последние 20 из 21 тренировки", "из 25 тренировок": after "из" a count takes the genitive.
+    const std::u16string of = CountedText(drills.size(), u"тренировки", u"тренировок", u"тренировок");
+    AddText((figures.drills < drills.size() ? u"Последние " + Number(figures.drills) + u" из " + of + u":"
+                                            : u"Тренировок: " + count)
+                + u"     Верный ответ: " + CLAUSE_LABELS[0] + u" " + mean(figures.byClause[0]) + u", " + CLAUSE_LABELS[1]
+                + u" " + mean(figures.byClause[1]) + u"     Ошибок: " + Number(misses) + u" %",
             PRACTICE_SIZE, PRACTICE_POSITION, INK);
     FitWidth(m_texts.back(), PRACTICE_ROOM);
+}
+
+// The trial's state in plain words: how it will begin, that it is too early to tell, or both halves' change
+// and what their difference says.
+void CProgressMode::ShowProof(const std::vector<GameRecord>& wholeLog)
+{
+    AddText(PROOF_TITLE, PROOF_TITLE_SIZE, PROOF_POSITION, INK);
+    const Proof proof = ProofOf(wholeLog);
+    std::u16string first;
+    std::u16string second;
+    sf::Color verdict = INK;
+    switch (proof.state)
+    {
+    case Proof::State::NoTrial:
+        first = u"Начнётся с первой тренировки после " + Games(TRIAL_LEAST_BASELINE_GAMES)
+                + u": половину ваших медленных карт тренировки отложат,";
+        second = u"а игры покажут, какие карты ускорятся больше — тренированные или отложенные.";
+        break;
+    case Proof::State::TooEarly:
+    {
+        const std::size_t needed = PROOF_LEAST_GAMES > proof.gamesAfter ? PROOF_LEAST_GAMES - proof.gamesAfter : 0;
+        first = u"Идёт проверка: половина ваших медленных карт тренируется, половина отложена; игры покажут, какие "
+                u"ускорятся больше.";
+        second = needed > 0 ? u"Данных пока мало: сыграйте ещё " + Games(needed) + u"."
+                            : u"Данных пока мало: на эти карты слишком мало верных ответов.";
+        break;
+    }
+    case Proof::State::Measured:
+    {
+        const GroupChange& difference = proof.difference;
+        first = u"За " + Games(proof.gamesAfter) + u": тренированные карты " + ChangeWithRange(proof.drilled)
+                + u", отложенные " + ChangeWithRange(proof.heldBack) + u".";
+        const bool ended = proof.gamesAfter >= TRIAL_GAMES;
+        const std::u16string end = ended ? u" Проверка окончена." : u"";
+        if (difference.high < 1.0)
+        {
+            second = u"Тренировки помогают: с ними карты быстрее на " + PercentChange(difference.ratio) + u" % (от "
+                     + PercentChange(difference.high) + u" до " + PercentChange(difference.low) + u" %)." + end;
+            verdict = HELPS;
+        }
+        else if (difference.low > 1.0)
+        {
+            second = u"Тренированные карты отстали от отложенных на " + PercentChange(difference.ratio) + u" % (от "
+                     + PercentChange(difference.low) + u" до " + PercentChange(difference.high) + u" %)." + end;
+        }
+        else
+        {
+            second = std::u16string(ended ? u"Разницы не видно: " : u"Разницы пока не видно: ")
+                     + SignedPercentChange(difference.low) + u"…" + SignedPercentChange(difference.high)
+                     + u" % — в пределах случайного." + (ended ? end : u" Нужно больше игр.");
+        }
+        break;
+    }
+    }
+    AddText(first, PROOF_SIZE, PROOF_POSITION + sf::Vector2f(0.f, PROOF_PITCH), INK);
+    FitWidth(m_texts.back(), PROOF_ROOM);
+    AddText(second, PROOF_SIZE, PROOF_POSITION + sf::Vector2f(0.f, 2.f * PROOF_PITCH), verdict);
+    FitWidth(m_texts.back(), PROOF_ROOM);
 }
 
 void CProgressMode::AddText(const std::u16string& text, unsigned size, sf::Vector2f position, sf::Color colour)

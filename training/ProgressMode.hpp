@@ -18,7 +18,8 @@
 
 // The progress screen: the training log as four charts (the last game's answer times, the scores of the last
 // games, where the time goes, the totals), or one friendly line before the first completed game, all over the
-// scored games alone; the practice drills get a line of their own. Its practice button leads to the drill.
+// scored games alone; the practice drills get a line of their own, and the trial of whether they help its
+// panel at the foot. Its practice button leads to the drill.
 class CProgressMode : public CGameMode
 {
 public:
@@ -45,6 +46,7 @@ private:
     void ShowTimeSpent(const std::vector<GameRecord>& log);
     void ShowTotals(const std::vector<GameRecord>& log);
     void ShowPractice(const std::vector<GameRecord>& drills);
+    void ShowProof(const std::vector<GameRecord>& wholeLog);
     void AddText(const std::u16string& text, unsigned size, sf::Vector2f position, sf::Color colour);
     enum class Align
     {

@@ -9,6 +9,7 @@ const char SETTINGS_HEADER[] = "kutermik-settings;1";
 namespace
 {
 const std::string_view COLOURS_KEY = "colours";
+const std::string_view EXPLAIN_KEY = "explain";
 
 // A settings file is a few dozen bytes; a larger one was not written by this program.
 constexpr std::size_t MAX_SETTINGS_BYTES = 4096;
@@ -41,6 +42,20 @@ std::optional<ColourSet> ColourSetNamed(std::string_view name)
         if (entry.name == name)
             return entry.set;
     }
+    return std::nullopt;
+}
+
+std::string_view NameOf(ExplainedAnswers explain)
+{
+    return explain == ExplainedAnswers::Mistakes ? "mistakes" : "all";
+}
+
+std::optional<ExplainedAnswers> ExplainedAnswersNamed(std::string_view name)
+{
+    if (name == NameOf(ExplainedAnswers::All))
+        return ExplainedAnswers::All;
+    if (name == NameOf(ExplainedAnswers::Mistakes))
+        return ExplainedAnswers::Mistakes;
     return std::nullopt;
 }
 
@@ -89,7 +104,7 @@ bool IsPrintableAscii(std::string_view text)
 
 bool Settings::operator==(const Settings& other) const
 {
-    return colours == other.colours;
+    return colours == other.colours && explain == other.explain;
 }
 
 std::string FormatSettings(const Settings& settings)
@@ -97,6 +112,7 @@ std::string FormatSettings(const Settings& settings)
     std::string text = SETTINGS_HEADER;
     text += '\n';
     text.append(COLOURS_KEY).append("=").append(NameOf(settings.colours)).append("\n");
+    text.append(EXPLAIN_KEY).append("=").append(NameOf(settings.explain)).append("\n");
     return text;
 }
 
@@ -110,6 +126,7 @@ std::optional<Settings> ParseSettings(std::string_view text)
 
     Settings settings;
     bool coloursSeen = false;
+    bool explainSeen = false;
     for (std::size_t i = 1; i < lines.size(); ++i)
     {
         const std::string_view line = lines[i];
@@ -122,6 +139,15 @@ std::optional<Settings> ParseSettings(std::string_view text)
         const std::string_view value = line.substr(equals + 1);
         if (!IsKey(key) || !IsPrintableAscii(value))
             return std::nullopt;
+        if (key == EXPLAIN_KEY)
+        {
+            const std::optional<ExplainedAnswers> explain = ExplainedAnswersNamed(value);
+            if (explainSeen || !explain)
+                return std::nullopt;
+            settings.explain = *explain;
+            explainSeen = true;
+            continue;
+        }
         if (key != COLOURS_KEY)
             continue;
         const std::optional<ColourSet> colours = ColourSetNamed(value);

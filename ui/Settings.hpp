@@ -12,8 +12,10 @@
 //
 //   kutermik-settings;1          the header line: the format and its version
 //   colours=standard             then one KEY=VALUE line per setting, in any order
+//   explain=all
 //
 //   colours   the pictures of the cards and tokens: standard, or aid for the colour-vision aid's set
+//   explain   which answers of a practice drill are explained: all, or mistakes
 //
 // A KEY is lower-case ASCII letters, digits and hyphens; a VALUE is printable ASCII.
 //
@@ -29,10 +31,18 @@ enum class ColourSet
     Aid,      // colours kept apart for colour-blind eyes, each with a mark of its own
 };
 
+// Which answers of a practice drill get a sentence on why.
+enum class ExplainedAnswers
+{
+    All,
+    Mistakes,
+};
+
 // What the player has chosen; a default-built one is the game as it has always been.
 struct Settings
 {
     ColourSet colours = ColourSet::Standard;
+    ExplainedAnswers explain = ExplainedAnswers::All;
 
     bool operator==(const Settings& other) const;
 };

@@ -2,13 +2,15 @@
 """Draws every picture of the game from the sources in this folder.
 
 Sources: objects/*.svg (the five objects, painted in currentColor), cards.csv
-(the card table), layout.csv (the rectangles of the buttons and tokens, which
-the screens read too), and the scene layouts written below.  Output goes to
-assets/data (catalogue files) and assets/icon, or to data/ and icon/ inside
-the folder given as the one argument.  The same sources always give the same
-files: card layouts come from a generator seeded by the card number.  The card
-sheets and the tokens are drawn twice: in the standard colours, and in the
-colour-vision aid's colours with each colour's mark over its fill (palette.py).
+(the card table, with the object each card draws nearer its top, which the
+explanations name first), layout.csv (the rectangles of the buttons and
+tokens, which the screens read too), and the scene layouts written below.
+Output goes to assets/data (catalogue files) and assets/icon, or to data/ and
+icon/ inside the folder given as the one argument.  The same sources always
+give the same files: card layouts come from a generator seeded by the card
+number.  The card sheets and the tokens are drawn twice: in the standard
+colours, and in the colour-vision aid's colours with each colour's mark over
+its fill (palette.py).
 
 Every picture of the screens is drawn at two sizes from one drawing: as laid
 out (the screens' own coordinates, layout.csv), and at twice that in every
@@ -86,7 +88,7 @@ def read_cards():
     clauses = {1: 0, 2: 0}
     per_object = {o: 0 for o in OBJECTS}
     for r in rows:
-        for key in ("object1", "object2", "answer"):
+        for key in ("object1", "object2", "answer", "upper"):
             if r[key] not in OBJECTS:
                 fail("card %s: unknown object %r" % (r["card"], r[key]))
         for key in ("colour1", "colour2"):
@@ -94,6 +96,8 @@ def read_cards():
                 fail("card %s: unknown colour %r" % (r["card"], r[key]))
         if r["object1"] == r["object2"]:
             fail("card %s shows one object twice" % r["card"])
+        if r["upper"] not in (r["object1"], r["object2"]):
+            fail("card %s: its upper object %s is not on it" % (r["card"], r["upper"]))
         ans, clause = answer_by_rule(r["object1"], r["colour1"], r["object2"], r["colour2"])
         if ans != r["answer"]:
             fail("card %s: stored answer %s, the rule gives %s" % (r["card"], r["answer"], ans))
@@ -377,7 +381,12 @@ def card_svg(card, row, boxes, x0, y0, aid):
     parts.append('<rect x="9.5" y="9.5" width="%d" height="%d" rx="13" fill="none" stroke="#f3dfa4" stroke-width="1.5"/>'
                  % (CELL_W - 19, CELL_H - 19))
     colour = {row["object1"]: row["colour1"], row["object2"]: row["colour2"]}
-    for p in place_card(card, row["object1"], row["object2"], boxes):
+    placed = place_card(card, row["object1"], row["object2"], boxes)
+    # The explanations name the objects top to bottom from the table: it must say which one is drawn higher.
+    upper = min(placed, key=lambda p: p["box"][1] + p["box"][3])["name"]
+    if upper != row["upper"]:
+        fail("card %d: %s is drawn nearer the top, the table says %s" % (card, upper, row["upper"]))
+    for p in placed:
         parts.append(obj(p["name"], colour[p["name"]], p["cx"], p["cy"], p["size"], p["rot"], p["flip"], aid))
     parts.append("</g>")
     return "".join(parts)
@@ -615,7 +624,8 @@ def draw_progress():
 def draw_practice():
     """The practice screen's background: the top band with its back button and title, the panel of the
     tokens and the card frame where the game has them, the panel of the explanation under both, and the
-    toggle of what is explained (its words are drawn by training/PracticeMode.cpp, as they change)."""
+    toggles of what is explained and of which cards are dealt (their words are drawn by
+    training/PracticeMode.cpp, as they change)."""
     w, h = 900, 800
     b = band_screen(w, h, 147, [(LAYOUT["practice", "back"], "НАЗАД", 40)], [(400, 30, 470, 92)])
     b.append(text(620, 98, "Тренировка", 52, "#ffffff", stroke="#ffffff", sw=0.8))
@@ -629,6 +639,7 @@ def draw_practice():
     b.append('<rect x="10" y="608" width="880" height="104" rx="20" fill="#ffffff" fill-opacity="0.8" '
              'stroke="#ffffff" stroke-width="3"/>')
     b.append(button(*LAYOUT["practice", "toggle"], "", 0))
+    b.append(button(*LAYOUT["practice", "scope"], "", 0))
     save_pngs(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, 156)
 
 

@@ -185,25 +185,32 @@ TEST(WholeGameTest, ADrillFromTheProgressScreenAndBackIsLoggedAsAPracticeAndLeav
     sf::RenderWindow window(sf::VideoMode(850, 650, 32), "start");
     CGameWindowInput gameWindow(window);
 
-    // Without a log the drill is the even one of its seed; each card is answered, then a click moves on.
-    std::array<double, CARD_COUNT> even;
-    even.fill(1.0);
+    // Without a log the drill is the one of its seed whose every card is answered right at once (the clock stands
+    // still), so none comes back; each card is answered, then a click moves on.
     CPlayer player;
     player.Click(MENU_PROGRESS);
     player.Click(PROGRESS_PRACTICE);
-    for (std::uint32_t card : DrillDeal(even, 2024))
+    CDrillCourse course = NextDrill({}, 2024, DrillScope::GameCards);
+    while (!course.Finished())
     {
+        const std::uint32_t card = course.Card();
         player.Click(TOKEN_CENTRES[static_cast<int>(CARD_ANSWERS[card]) - 1]);
         player.Click(PRACTICE_CARD);
+        CardAnswer answer;
+        answer.card = card;
+        answer.milliseconds = 0;
+        course.Answer(answer);
     }
     std::uint32_t position = 0;
     std::size_t rightAnswers = 0;
     std::vector<CardAnswer> answers;
+    // The summary takes a click only after its pause.
     player.Before(player.Clicks(), [&](sf::RenderWindow&) {
         position = practice.GetPosition();
         answers = practice.GetAnswers();
         for (const CardAnswer& answer : answers)
             rightAnswers += answer.wrong.empty() ? 1 : 0;
+        clock.Advance(PRACTICE_SUMMARY_PAUSE_MS);
     });
     player.Click(PRACTICE_BACK);
     player.Click(PROGRESS_TO_MENU);

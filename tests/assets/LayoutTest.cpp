@@ -91,6 +91,7 @@ TEST_F(LayoutTest, EveryRowIsTheConstantTheScreensUse)
         {"practice,ghost", Layout::PRACTICE_GHOST},       {"practice,mouse", Layout::PRACTICE_MOUSE},
         {"practice,armchair", Layout::PRACTICE_ARMCHAIR}, {"practice,bottle", Layout::PRACTICE_BOTTLE},
         {"practice,book", Layout::PRACTICE_BOOK},         {"practice,toggle", Layout::PRACTICE_TOGGLE},
+        {"practice,scope", Layout::PRACTICE_SCOPE},
     };
     EXPECT_EQ(rows.size(), constants.size());
     for (const auto& [key, rect] : constants)
@@ -115,7 +116,7 @@ TEST_F(LayoutTest, EachButtonIsPaintedEdgeToEdgeInItsRectangle)
         {"records,menu", NO_RECORDS_PICTURE}, {"progress,menu", PROGRESS_PICTURE},
         {"menu,settings", MENU_PICTURE}, {"settings,menu", SETTINGS_PICTURE},
         {"progress,practice", PROGRESS_PICTURE}, {"practice,back", PRACTICE_PICTURE},
-        {"practice,toggle", PRACTICE_PICTURE},
+        {"practice,toggle", PRACTICE_PICTURE},   {"practice,scope", PRACTICE_PICTURE},
     };
     for (const Button& button : buttons)
     {

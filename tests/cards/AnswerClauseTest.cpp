@@ -53,7 +53,7 @@ TEST(AnswerClause, EveryCardAgainstTheCardTable)
     for (int card = 0; card < CARD_COUNT; ++card)
     {
         const auto& row = rows[card];
-        ASSERT_EQ(row.size(), 6u) << "card " << card;
+        ASSERT_EQ(row.size(), 7u) << "card " << card;
         ASSERT_EQ(row[0], std::to_string(card));
         const PicturedObject first = CARD_PICTURES[card][0];
         const PicturedObject second = CARD_PICTURES[card][1];
@@ -61,6 +61,13 @@ TEST(AnswerClause, EveryCardAgainstTheCardTable)
         EXPECT_EQ(first.colourOwner, COLOUR_OWNERS.at(row[2])) << "card " << card;
         EXPECT_EQ(second.object, OBJECTS.at(row[3])) << "card " << card;
         EXPECT_EQ(second.colourOwner, COLOUR_OWNERS.at(row[4])) << "card " << card;
+        // Top to bottom: the table's upper object first, then the other, each with its colour.
+        const auto ordered = PicturesTopToBottom(card);
+        EXPECT_EQ(ordered[0].object, OBJECTS.at(row[6])) << "card " << card;
+        const bool firstOnTop = row[6] == row[1];
+        EXPECT_EQ(ordered[0].colourOwner, firstOnTop ? first.colourOwner : second.colourOwner) << "card " << card;
+        EXPECT_EQ(ordered[1].object, firstOnTop ? second.object : first.object) << "card " << card;
+        EXPECT_EQ(ordered[1].colourOwner, firstOnTop ? second.colourOwner : first.colourOwner) << "card " << card;
 
         // The first clause decides exactly the cards whose answer is pictured in its own colour; the second
         // answers with an object the card does not picture.

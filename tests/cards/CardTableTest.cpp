@@ -101,13 +101,13 @@ std::vector<TableRow> ReadTable()
     if (!std::getline(file, line))
         return rows;
     EXPECT_EQ(SplitFields(line),
-              (std::vector<std::string>{"card", "object1", "colour1", "object2", "colour2", "answer"}));
+              (std::vector<std::string>{"card", "object1", "colour1", "object2", "colour2", "answer", "upper"}));
     while (std::getline(file, line))
     {
         const auto f = SplitFields(line);
         if (f.empty())
             continue;
-        if (f.size() != 6)
+        if (f.size() != 7)
         {
             ADD_FAILURE() << "row with " << f.size() << " fields: " << line;
             continue;

@@ -101,7 +101,7 @@ TEST_F(SettingsModeTest, AClickOnAChoiceKeepsItInTheFileAndTheNextVisitShowsIt)
     mode.Activate(&window);
     EXPECT_EQ(ClickAt(AID_PANEL), MODE_SETTINGS);
     EXPECT_EQ(mode.GetSettings().colours, ColourSet::Aid);
-    EXPECT_EQ(SettingsText(), "kutermik-settings;1\ncolours=aid\n");
+    EXPECT_EQ(SettingsText(), "kutermik-settings;1\ncolours=aid\nexplain=all\n");
     EXPECT_EQ(LoadSettings(folder.Data()).colours, ColourSet::Aid);
 
     mode.Deactivate();
@@ -143,7 +143,7 @@ TEST_F(SettingsModeTest, ADamagedFileShowsTheDefaultsAndStaysUntilAChoiceIsMade)
     ClickAt(STANDARD_PANEL);
     EXPECT_EQ(SettingsText(), "kutermik-settings;1\ncolours=sepia\n");
     ClickAt(AID_PANEL);
-    EXPECT_EQ(SettingsText(), "kutermik-settings;1\ncolours=aid\n");
+    EXPECT_EQ(SettingsText(), "kutermik-settings;1\ncolours=aid\nexplain=all\n");
 }
 
 namespace

@@ -5,6 +5,7 @@
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/WindowSupport.hpp"
+#include "support/SimulatedPlayer.hpp"
 #include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -174,8 +175,12 @@ TEST_F(ProgressModeTest, WithoutACompletedGameOneFriendlyLineInsteadOfCharts)
     mode.Activate(&window);
     EXPECT_EQ(window.getSize(), sf::Vector2u(900, 800));
     EXPECT_EQ(mode.GetCode(), MODE_PROGRESS);
-    EXPECT_EQ(Strings(mode),
-              std::vector<std::u16string>{u"Здесь появится ваш прогресс, как только вы закончите первую игру."});
+    // The friendly line, and under it how the proof of the drills will begin.
+    const std::vector<std::u16string> strings = Strings(mode);
+    ASSERT_EQ(strings.size(), 4u);
+    EXPECT_EQ(strings[0], u"Здесь появится ваш прогресс, как только вы закончите первую игру.");
+    EXPECT_EQ(strings[1], u"Помогают ли тренировки?");
+    EXPECT_EQ(strings[2].rfind(u"Начнётся с первой тренировки после 5 игр", 0), 0u);
     EXPECT_EQ(CProgressModeProbe::SlowCards(mode), 0u);
 }
 
@@ -187,7 +192,7 @@ TEST_F(ProgressModeTest, TheLoggedGamesAreReadFromTheLogBesideTheRecords)
 
     const std::vector<std::u16string> strings = Strings(mode);
     // 23 of the 25 answers came at the first click.
-    EXPECT_NE(std::find(strings.begin(), strings.end(), u"Игр: 2     Средний счёт: 95,0     С первого клика: 92 %"),
+    EXPECT_NE(std::find(strings.begin(), strings.end(), u"Итого игр: 2     Средний счёт: 95,0     С первого клика: 92 %"),
               strings.end());
     EXPECT_NE(std::find(strings.begin(), strings.end(), u"лучший: 100,0"), strings.end());
     EXPECT_EQ(CProgressModeProbe::SlowCards(mode), 3u);
@@ -413,8 +418,23 @@ TEST_F(ProgressModeTest, AFirstGameIsAPointOfItsOwnWithItsValueAndMeansSayTheyAr
     const ShownText value = Find(mode, u"95,0", SCORES_AREA);
     EXPECT_LT(std::hypot(value.Centre().x - point.x, value.Centre().y - point.y), 40.f);
 
+    // The labels say how many games they are over: the one there is.
     const std::vector<std::u16string> strings = Strings(mode);
-    EXPECT_NE(std::find(strings.begin(), strings.end(), u"Куда уходит время: в среднем за 20 игр, с"), strings.end());
+    EXPECT_NE(std::find(strings.begin(), strings.end(), u"Куда уходит время: в среднем за 1 игру, с"), strings.end());
+    EXPECT_NE(std::find(strings.begin(), strings.end(), u"Очки за последнюю игру"), strings.end());
+    EXPECT_NE(std::find(strings.begin(), strings.end(), u"в среднем за 1 игру"), strings.end());
+
+    // Three games, and fifty-five.
+    mode.ShowLog({FixedGame(95000), FixedGame(95000), FixedGame(95000)});
+    const std::vector<std::u16string> three = Strings(mode);
+    EXPECT_NE(std::find(three.begin(), three.end(), u"Куда уходит время: в среднем за 3 игры, с"), three.end());
+    EXPECT_NE(std::find(three.begin(), three.end(), u"Очки за последние 3 игры"), three.end());
+    EXPECT_NE(std::find(three.begin(), three.end(), u"в среднем за 3 игры"), three.end());
+    mode.ShowLog(std::vector<GameRecord>(55, FixedGame(95000)));
+    const std::vector<std::u16string> many = Strings(mode);
+    EXPECT_NE(std::find(many.begin(), many.end(), u"Куда уходит время: в среднем за 20 игр, с"), many.end());
+    EXPECT_NE(std::find(many.begin(), many.end(), u"Очки за последние 50 игр"), many.end());
+    EXPECT_NE(std::find(many.begin(), many.end(), u"в среднем за 10 игр"), many.end());
 }
 }
 
@@ -444,14 +464,23 @@ TEST_F(ProgressModeTest, PracticeDrillsStayOutOfTheChartsAndTotalsAndHaveALineOf
 
     // Every chart and the totals are those of the scored games; only the practice line under them is new.
     const std::vector<std::u16string> strings = Strings(mode);
-    EXPECT_NE(std::find(strings.begin(), strings.end(), u"Игр: 2     Средний счёт: 95,0     С первого клика: 92 %"),
+    EXPECT_NE(std::find(strings.begin(), strings.end(), u"Итого игр: 2     Средний счёт: 95,0     С первого клика: 92 %"),
               strings.end());
-    EXPECT_EQ(strings.back(), u"Тренировок: 3     Ответ в среднем: в своём цвете 0,5 с, нет на карте 0,5 с");
-    const sf::FloatRect line = CProgressModeProbe::Texts(mode).back().getGlobalBounds();
-    EXPECT_LE(line.left + line.width, 860.f);
-    EXPECT_LE(line.top + line.height, 790.f);
+    const auto practice = std::find(strings.begin(), strings.end(),
+                                    u"Тренировок: 3     Верный ответ: в своём цвете 0,5 с, нет на карте 0,5 с     "
+                                    u"Ошибок: 0 %");
+    ASSERT_NE(practice, strings.end());
+    // The lines under the charts stay inside the sheet.
+    for (const sf::Text& text : CProgressModeProbe::Texts(mode))
+    {
+        const sf::FloatRect line = text.getGlobalBounds();
+        if (line.top < 640.f)
+            continue;
+        EXPECT_LE(line.left + line.width, 860.f);
+        EXPECT_LE(line.top + line.height, 790.f);
+    }
     std::size_t differ = 0;
-    for (unsigned y = 0; y < 740; ++y)
+    for (unsigned y = 0; y < 670; ++y)
     {
         for (unsigned x = 0; x < 900; ++x)
             differ += alone.getPixel(x, y) != beside.getPixel(x, y) ? 1 : 0;
@@ -460,9 +489,65 @@ TEST_F(ProgressModeTest, PracticeDrillsStayOutOfTheChartsAndTotalsAndHaveALineOf
 
     // Drills and no scored game yet: the friendly line, and the drills' own.
     mode.ShowLog({Drill(1200)});
-    EXPECT_EQ(Strings(mode), (std::vector<std::u16string>{
-                                 u"Здесь появится ваш прогресс, как только вы закончите первую игру.",
-                                 u"Тренировок: 1     Ответ в среднем: в своём цвете 1,2 с, нет на карте 1,2 с"}));
+    const std::vector<std::u16string> drillsOnly = Strings(mode);
+    ASSERT_GE(drillsOnly.size(), 2u);
+    EXPECT_EQ(drillsOnly[0], u"Здесь появится ваш прогресс, как только вы закончите первую игру.");
+    EXPECT_EQ(drillsOnly[1], u"Тренировок: 1     Верный ответ: в своём цвете 1,2 с, нет на карте 1,2 с     Ошибок: 0 %");
     DrawFrame(mode, window, AWAY);
+
+    // A wrong answer is a miss beside the times, never one of them.
+    GameRecord missed = Drill(1200);
+    for (std::size_t k = 0; k < 17; ++k)
+    {
+        missed.cards[k].milliseconds = 300;
+        missed.cards[k].wrong = {missed.cards[k].answer == ObjectCode::Ghost ? ObjectCode::Book : ObjectCode::Ghost};
+    }
+    mode.ShowLog({missed});
+    const std::u16string line = Strings(mode)[1];
+    EXPECT_NE(line.find(u"Ошибок: 68 %"), std::u16string::npos);
+    EXPECT_EQ(line.find(u"0,3"), std::u16string::npos);
+}
+
+// The proof's panel says how the trial will begin, that it is too early to tell and how many games are missing,
+// and once it is measured both halves' change with their ranges and, in green, whether the drills help.
+TEST_F(ProgressModeTest, TheProofPanelSaysWhatTheTrialShowsAndWhenItIsTooEarly)
+{
+    const auto season = [](double learnedShare, std::uint32_t gamesAfter) {
+        CSimulatedPlayer player(11, 1800.0);
+        for (std::uint32_t card = 0; card < CARD_COUNT; ++card)
+            player.TrueTime(card) *= 1.0 + 0.08 * ((card * 7) % 11);
+        player.learnedShare = learnedShare;
+        std::vector<GameRecord> log = PlayGames(player, 10);
+        for (std::uint32_t game = 0; game < gamesAfter; ++game)
+        {
+            log.push_back(player.PlayDrill(log, 100 + game, AnswerInput::Key));
+            log.push_back(player.PlayGame());
+        }
+        return log;
+    };
+    const auto panel = [&] {
+        const std::vector<std::u16string> strings = Strings(mode);
+        const auto title = std::find(strings.begin(), strings.end(), u"Помогают ли тренировки?");
+        EXPECT_EQ(strings.end() - title, 3);
+        return std::vector<std::u16string>(title + 1, strings.end());
+    };
+    mode.Activate(&window);
+
+    mode.ShowLog(season(0.8, 3));
+    EXPECT_EQ(panel()[1], u"Данных пока мало: сыграйте ещё 2 игры.");
+
+    mode.ShowLog(season(0.8, 20));
+    const std::vector<std::u16string> helps = panel();
+    EXPECT_EQ(helps[0].rfind(u"За 20 игр: тренированные карты −", 0), 0u);
+    EXPECT_EQ(helps[1].rfind(u"Тренировки помогают: с ними карты быстрее на ", 0), 0u);
+    EXPECT_NE(helps[1].find(u"Проверка окончена."), std::u16string::npos);
+    EXPECT_EQ(CProgressModeProbe::Texts(mode).back().getFillColor(), sf::Color(63, 163, 77));
+    DrawFrame(mode, window, AWAY);
+
+    mode.ShowLog(season(1.0, 8));
+    const std::vector<std::u16string> same = panel();
+    EXPECT_EQ(same[0].rfind(u"За 8 игр: тренированные карты ", 0), 0u);
+    EXPECT_EQ(same[1].rfind(u"Разницы пока не видно: ", 0), 0u);
+    EXPECT_EQ(CProgressModeProbe::Texts(mode).back().getFillColor(), INK);
 }
 }

@@ -150,6 +150,51 @@ TEST(Progress, TotalsOfTheWholeLog)
         EXPECT_EQ(TotalsOf(c.log), c.totals) << c.what;
 }
 
+// The drills' means are over right answers alone; a wrong answer, however quick, is a miss beside them.
+TEST(Progress, PracticeFiguresCountMissesBesideTheRightAnswersTimes)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<GameRecord> drills;
+        PracticeFigures figures;
+    };
+    // Card 0 is decided by the first clause, card 3 by the second.
+    std::vector<GameRecord> many;
+    many.push_back(Game(0, {{0, 99999, 0}})); // the 21st drill back: left out
+    for (int i = 0; i < 20; ++i)
+        many.push_back(Game(0, {{0, 1000, 0}, {3, 2000, 0}}));
+    const Case cases[] = {
+        {"no drill", {}, {0, {}, 0, 0}},
+        // 17 quick wrong answers and 8 right ones.
+        {"mostly wrong",
+         {Game(0, {{0, 300, 1}, {0, 300, 1}, {0, 300, 1}, {0, 300, 1}, {0, 300, 1}, {0, 300, 1}, {0, 300, 1},
+                   {0, 300, 1}, {0, 300, 1}, {0, 300, 1}, {3, 300, 1}, {3, 300, 1}, {3, 300, 1}, {3, 300, 1},
+                   {3, 300, 1}, {3, 300, 1}, {3, 300, 1}, {0, 2000, 0}, {0, 2000, 0}, {0, 2000, 0}, {0, 2000, 0},
+                   {3, 3000, 0}, {3, 3000, 0}, {3, 3000, 0}, {3, 3000, 0}})},
+         {1, {MeanTime{2000, 4}, MeanTime{3000, 4}}, 17, 25}},
+        {"the last twenty", many, {20, {MeanTime{1000, 20}, MeanTime{2000, 20}}, 0, 40}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PracticeOf(c.drills), c.figures) << c.what;
+}
+
+TEST(Progress, CountsTakeTheRussianFormOfTheirNoun)
+{
+    struct Case
+    {
+        std::uint64_t count;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {0, u"0 игр"},   {1, u"1 игру"},   {2, u"2 игры"},   {4, u"4 игры"},     {5, u"5 игр"},
+        {11, u"11 игр"}, {12, u"12 игр"}, {14, u"14 игр"}, {21, u"21 игру"},   {22, u"22 игры"},
+        {25, u"25 игр"}, {101, u"101 игру"}, {111, u"111 игр"}, {112, u"112 игр"}, {1000, u"1000 игр"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CountedText(c.count, u"игру", u"игры", u"игр"), c.text) << c.count;
+}
+
 TEST(Progress, TenthsWithADecimalComma)
 {
     struct Case

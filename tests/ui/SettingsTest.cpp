@@ -17,10 +17,12 @@ namespace fs = std::filesystem;
 
 const Settings DEFAULTS{};
 const Settings AID{ColourSet::Aid};
+const Settings MISTAKES{ColourSet::Standard, ExplainedAnswers::Mistakes};
 
 TEST(SettingsTest, TheDefaultsAreTheStandardColours)
 {
     EXPECT_EQ(DEFAULTS.colours, ColourSet::Standard);
+    EXPECT_EQ(DEFAULTS.explain, ExplainedAnswers::All);
 }
 
 TEST(SettingsTest, EveryChoiceIsWrittenAsItsLineAndReadBack)
@@ -31,8 +33,9 @@ TEST(SettingsTest, EveryChoiceIsWrittenAsItsLineAndReadBack)
         const char* text;
     };
     const Case cases[] = {
-        {DEFAULTS, "kutermik-settings;1\ncolours=standard\n"},
-        {AID, "kutermik-settings;1\ncolours=aid\n"},
+        {DEFAULTS, "kutermik-settings;1\ncolours=standard\nexplain=all\n"},
+        {AID, "kutermik-settings;1\ncolours=aid\nexplain=all\n"},
+        {MISTAKES, "kutermik-settings;1\ncolours=standard\nexplain=mistakes\n"},
     };
     for (const Case& c : cases)
     {
@@ -59,6 +62,8 @@ TEST(SettingsTest, ReadingTakesTheFileWholeOrNotAtAll)
         {"the header without its line end", "kutermik-settings;1", DEFAULTS},
         {"a key of a later program is skipped", header + "sound=off\ncolours=aid\n", AID},
         {"blank lines are skipped", header + "\ncolours=aid\n\n", AID},
+        {"the explanations alone", header + "explain=mistakes\n", MISTAKES},
+        {"a file from before the explanations were kept", header + "colours=aid\n", AID},
         // missing, foreign or damaged: the defaults
         {"an empty file", "", std::nullopt},
         {"another version", "kutermik-settings;2\ncolours=aid\n", std::nullopt},
@@ -72,6 +77,8 @@ TEST(SettingsTest, ReadingTakesTheFileWholeOrNotAtAll)
         {"a line with no key", header + "=aid\n", std::nullopt},
         {"a key in capitals", header + "Colours=aid\n", std::nullopt},
         {"a key given twice", header + "colours=aid\ncolours=aid\n", std::nullopt},
+        {"explanations given twice", header + "explain=all\nexplain=all\n", std::nullopt},
+        {"explanations the key does not take", header + "explain=some\n", std::nullopt},
         {"a control character", header + "colours=aid\nnote=a\tb\n", std::nullopt},
         {"a byte beyond ASCII", header + "colours=aid\nnote=\xd0\xb0\n", std::nullopt},
         {"a zero byte", header + std::string("colours=aid\0", 12) + "\n", std::nullopt},
