@@ -61,7 +61,9 @@ int RunApplication(CEventSource& events, CClock& clock)
     CPracticeMode practice(services);
     CSettingsMode settings(services);
 
-    const int exitCode = RunMainLoop(gameWindow, menu, game, records, {&progress, &practice, &settings}, events);
+    const CScreenRegistry screens(menu, {&game, &records, &progress, &practice, &settings});
+
+    const int exitCode = RunMainLoop(gameWindow, screens, events);
     if (window.isOpen())
         window.setMouseCursor(finalCursor);
     return exitCode;

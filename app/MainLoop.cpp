@@ -15,27 +15,12 @@ void Enter(CGameMode& mode, sf::RenderWindow& window)
     mode.Activate(&window);
     ShowProgramIcon(window);
 }
-
-// The screen an answer chooses: the game, the records screen, one of the others by its code, else the menu.
-CGameMode* Chosen(int answer, CGameMode& menu, CGameMode& game, CGameMode& records, const MoreScreens& more)
-{
-    if (answer == MODE_GAME)
-        return &game;
-    if (answer == MODE_RECORDS)
-        return &records;
-    for (CGameMode* screen : more)
-    {
-        if (answer == screen->GetCode())
-            return screen;
-    }
-    return &menu;
 }
 
-int RunScreens(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
-               const MoreScreens& more, CEventSource& events)
+int RunMainLoop(CGameWindowInput& gameWindow, const CScreenRegistry& screens, CEventSource& events)
 {
     sf::RenderWindow& window = gameWindow.Window();
-    CGameMode* active = &menu;
+    CGameMode* active = &screens.Menu();
     Enter(*active, window);
 
     while (window.isOpen())
@@ -64,7 +49,7 @@ int RunScreens(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, C
                 return EXIT_WINDOW_LOST;
 
             // Activate re-creates the window, so the events still queued for the old one go with it.
-            active = Chosen(answer, menu, game, records, more);
+            active = &screens.For(answer);
             Enter(*active, window);
         }
 
@@ -74,17 +59,4 @@ int RunScreens(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, C
         PumpNativeUi();
     }
     return EXIT_WINDOW_CLOSED;
-}
-}
-
-int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
-                const MoreScreens& more, CEventSource& events)
-{
-    return RunScreens(gameWindow, menu, game, records, more, events);
-}
-
-int RunMainLoop(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, CGameMode& records,
-                CEventSource& events)
-{
-    return RunScreens(gameWindow, menu, game, records, {}, events);
 }

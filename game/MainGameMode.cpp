@@ -10,6 +10,7 @@
 #include "records/RecordsTable.hpp"
 #include "records/EnterNameDlg.hpp"
 #include "ui/Layout.hpp"
+#include "ui/Look.hpp"
 #include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
 #include "ui/Settings.hpp"
@@ -17,29 +18,12 @@
 
 namespace
 {
-const sf::VideoMode WINDOW_SIZE(900, 800, 32);
 // The buttons are cut from the background picture at the place where they are drawn.
 const PixelRect MENU_BUTTON = Layout::GAME_MENU;
 const PixelRect PAUSE_BUTTON = Layout::GAME_PAUSE;
 
-// A token: the object it stands for, where it is clicked and drawn, and where it lies in the token picture.
-struct Token
-{
-    ObjectCode code;
-    PixelRect area;
-    PixelRect picture;
-};
-
-// In the order of the object codes, so token i answers code i + 1.
-const Token TOKENS[] = {
-    {ObjectCode::Ghost, Layout::GAME_GHOST, Layout::TOKENS_GHOST},
-    {ObjectCode::Mouse, Layout::GAME_MOUSE, Layout::TOKENS_MOUSE},
-    {ObjectCode::Armchair, Layout::GAME_ARMCHAIR, Layout::TOKENS_ARMCHAIR},
-    {ObjectCode::Bottle, Layout::GAME_BOTTLE, Layout::TOKENS_BOTTLE},
-    {ObjectCode::Book, Layout::GAME_BOOK, Layout::TOKENS_BOOK},
-};
-
-const sf::Vector2f CARD_POSITION(517.f, 190.f);
+const TokenTable TOKENS =
+    TokensAt({Layout::GAME_GHOST, Layout::GAME_MOUSE, Layout::GAME_ARMCHAIR, Layout::GAME_BOTTLE, Layout::GAME_BOOK});
 
 // Hides the card while a box is up, inside the white card frame of the background.
 const sf::Vector2f COVER_POSITION(508.f, 191.f);
@@ -54,33 +38,17 @@ constexpr float POINTS_ON_OFFER_OUTLINE = 3.f;
 constexpr unsigned SCORE_SIZE = 77;
 const sf::Vector2f SCORE_POSITION(645.f, 690.f);
 
-const Token* TokenAt(sf::Vector2i point)
-{
-    for (const Token& token : TOKENS)
-    {
-        if (Contains(token.area, point))
-            return &token;
-    }
-    return nullptr;
-}
-
-void SetUpText(sf::Text& text, const sf::Font& font, unsigned size, sf::Vector2f position)
-{
-    text.setFont(font);
-    text.setCharacterSize(size);
-    text.setFillColor(sf::Color::Black);
-    text.setPosition(position);
-}
-
 void ShowLoadError(CMessageBoxes& boxes, const sf::RenderWindow& window, const char16_t* text, const char16_t* caption)
 {
     boxes.Show(window.getSystemHandle(), text, caption, BoxKind::Error);
 }
 }
 
+CMainGameMode::CMainGameMode(const Services& services) : m_services(services), m_tokens(TOKENS) {}
+
 void CMainGameMode::Activate(sf::RenderWindow* window)
 {
-    OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
+    OpenProgramWindow(*window, CARD_SCREEN_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
 
     if (!LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, GAME_PICTURE))
         ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки фона.", u"Ошибка 6075");
@@ -88,36 +56,30 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
     SetUpButtonSprites(m_sprPause, m_sprPauseHover, m_picBackground, PAUSE_BUTTON);
 
     // The player's colours: the standard pictures, or the colour-vision aid's, of the same layout.
-    const bool aid = m_services.settings.Get().colours == ColourSet::Aid;
+    const ColourSet colours = m_services.settings.Get().colours;
 
     // Without the tokens the game cannot be answered.
-    if (!m_picTokens.Load(m_services.resources, PictureFormat::Png, aid ? AID_TOKENS_PICTURE : TOKENS_PICTURE, *window,
-                          true))
+    if (!m_tokens.Load(m_services.resources, *window, colours))
     {
         ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки жетонов.", u"Ошибка 6510");
         window->close();
         return;
     }
-    for (std::size_t i = 0; i < m_sprTokens.size(); ++i)
-    {
-        SetUpPlainSprite(m_sprTokens[i], m_picTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
-        SetUpHoverSprite(m_sprTokensHover[i], m_picTokens, TOKENS[i].picture, TopLeft(TOKENS[i].area));
-    }
 
     if (!LoadFontResource(m_services.resources, m_font))
         ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки текста.", u"Ошибка 1541");
-    SetUpText(m_txtCardsLeft, m_font, CARDS_LEFT_SIZE, CARDS_LEFT_POSITION);
-    SetUpText(m_txtPointsOnOffer, m_font, POINTS_ON_OFFER_SIZE, POINTS_ON_OFFER_POSITION);
+    SetUpText(m_txtCardsLeft, m_font, CARDS_LEFT_SIZE, CARDS_LEFT_POSITION, sf::Color::Black);
+    SetUpText(m_txtPointsOnOffer, m_font, POINTS_ON_OFFER_SIZE, POINTS_ON_OFFER_POSITION, sf::Color::Black);
     m_txtPointsOnOffer.setStyle(sf::Text::Bold);
     m_txtPointsOnOffer.setOutlineColor(sf::Color::White);
     m_txtPointsOnOffer.setOutlineThickness(POINTS_ON_OFFER_OUTLINE);
-    SetUpText(m_txtScore, m_font, SCORE_SIZE, SCORE_POSITION);
+    SetUpText(m_txtScore, m_font, SCORE_SIZE, SCORE_POSITION, sf::Color::Black);
     m_pointsOnOffer = POINTS_ON_OFFER_AT_START;
     m_shpCover.setSize(COVER_SIZE);
     m_shpCover.setFillColor(sf::Color::White);
     m_shpCover.setPosition(COVER_POSITION);
 
-    if (!LoadCards(aid ? AID_CARD_SHEETS : CARD_SHEETS, *window))
+    if (!m_cards.LoadCards(m_services.resources, *window, colours))
     {
         ShowLoadError(m_services.boxes, *window, u"Ошибка загрузки карт.", u"Ошибка 1287");
         window->close();
@@ -127,29 +89,6 @@ void CMainGameMode::Activate(sf::RenderWindow* window)
     m_cardShownTick = m_services.clock.Now();
     LoadPointerCursors(m_cursorHand, m_cursorArrow);
     m_countdownTick = m_services.clock.Now();
-}
-
-bool CMainGameMode::LoadCards(const std::array<CardSheet, SHEET_COUNT>& sheets, const sf::RenderTarget& window)
-{
-    for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet)
-    {
-        const CardSheet& place = sheets[sheet];
-        if (!LoadCardSheet(place.number, window, m_sheets[sheet], place.firstCard, place.lastCard))
-            return false;
-    }
-    for (int card = 0; card < CARD_COUNT; ++card)
-        m_cards[card].answer = CARD_ANSWERS[card];
-    return true;
-}
-
-bool CMainGameMode::LoadCardSheet(std::uint16_t number, const sf::RenderTarget& window, CPicture& sheet,
-                                  int firstCard, int lastCard)
-{
-    if (!sheet.Load(m_services.resources, PictureFormat::Jpg, number, window, false))
-        return false;
-    for (int card = firstCard; card <= lastCard; ++card)
-        ShowPart(m_cards[card].sprite, sheet, CardCell(card).cell);
-    return true;
 }
 
 void CMainGameMode::DealCards()
@@ -186,14 +125,11 @@ int CMainGameMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
         return result;
     }
 
-    const Token* chosen = TokenAt(PointerPosition(*window));
+    const Token* chosen = m_tokens.TokenAt(PointerPosition(*window));
     if (chosen == nullptr || m_deal.empty())
         return result;
-    if (chosen->code == m_cards[m_deal[m_currentCard]].answer)
-    {
-        OnCorrectAnswer(result, window);
-        return result;
-    }
+    if (chosen->code == m_cards.CardAt(m_deal[m_currentCard]).answer)
+        return OnCorrectAnswer(window);
     m_recorder.OnWrongToken(chosen->code);
     m_score = ScoreAfterPenalty(m_score);
     m_services.boxes.Beep(BeepKind::Error);
@@ -211,28 +147,28 @@ bool CMainGameMode::ShowBoxOverCard(sf::RenderWindow* window, const char16_t* te
     return answer;
 }
 
-void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
+int CMainGameMode::OnCorrectAnswer(sf::RenderWindow* window)
 {
     const std::uint64_t now = m_services.clock.Now();
     const std::uint64_t elapsed = now - m_cardShownTick;
     m_score += AwardFor(elapsed);
     m_recorder.OnCorrectAnswer(m_deal[m_currentCard], elapsed);
-    ++m_currentCard;
     m_pointsOnOffer = POINTS_ON_OFFER_AT_START;
     m_countdownTick = now;
     m_cardShownTick = now;
-    if (m_currentCard == CARDS_PER_GAME)
+    if (m_currentCard + 1 < CARDS_PER_GAME)
     {
-        // The log is the player's own notebook: a game whose line cannot be written now is kept until a later
-        // game's can be, with no box to break into the game-over sequence.
-        m_services.log.Add(m_recorder.Finish(LocalTimeNow(), m_score));
-        OnGameOver(result, window);
-        // The last card stays on show behind whatever screen comes next.
-        --m_currentCard;
+        ++m_currentCard;
+        return MODE_GAME;
     }
+    // The last card stays on show behind the game-over sequence and whatever screen comes next.
+    // The log is the player's own notebook: a game whose line cannot be written now is kept until a later
+    // game's can be, with no box to break into the game-over sequence.
+    m_services.log.Add(m_recorder.Finish(LocalTimeNow(), m_score));
+    return OnGameOver(window);
 }
 
-void CMainGameMode::OnGameOver(int& result, sf::RenderWindow* window)
+int CMainGameMode::OnGameOver(sf::RenderWindow* window)
 {
     const sf::WindowHandle owner = window->getSystemHandle();
     m_services.boxes.Show(owner, u"Игра окончена.", BOX_TITLE, BoxKind::Information);
@@ -243,12 +179,11 @@ void CMainGameMode::OnGameOver(int& result, sf::RenderWindow* window)
         m_services.boxes.Show(owner, u"Ну как же Вы так плохо играете?! Что ж так мало очков?!", BOX_TITLE,
                               BoxKind::Warning);
 
-    result = MODE_RECORDS;
     if (!QualifiesForRecords(m_services.data, points))
     {
         m_services.boxes.Show(owner, u"К сожалению, Вы не попали в таблицу рекордов.\nНадо лучше играть!",
                               BOX_TITLE, BoxKind::Warning);
-        return;
+        return MODE_RECORDS;
     }
 
     // A dismissed dialog stores nothing and still leads to the table.
@@ -257,8 +192,9 @@ void CMainGameMode::OnGameOver(int& result, sf::RenderWindow* window)
     if (dialog.ShowModal(owner) == NAME_ACCEPTED && !AddRecord(m_services.data, dialog.GetName(), points))
     {
         m_services.boxes.Show(owner, u"Ошибка сохранения рекорда.", u"Ошибка 213", BoxKind::Error);
-        result = MODE_MENU;
+        return MODE_MENU;
     }
+    return MODE_RECORDS;
 }
 
 int CMainGameMode::GetCode()
@@ -276,16 +212,12 @@ void CMainGameMode::Draw(sf::RenderWindow* window)
     const sf::Vector2i pointer = PointerPosition(*window);
     const bool overMenu = DrawButton(*window, m_sprMenu, m_sprMenuHover, MENU_BUTTON, pointer);
     const bool overPause = DrawButton(*window, m_sprPause, m_sprPauseHover, PAUSE_BUTTON, pointer);
-    for (std::size_t i = 0; i < m_sprTokens.size(); ++i)
-        DrawButton(*window, m_sprTokens[i], m_sprTokensHover[i], TOKENS[i].area, pointer);
+    // The tokens do not change the cursor.
+    m_tokens.Draw(*window, pointer, true);
 
     // After an activation that ended early there is no deal and so no card to show.
     if (!m_deal.empty())
-    {
-        sf::Sprite& card = m_cards[m_deal[m_currentCard]].sprite;
-        card.setPosition(CARD_POSITION);
-        window->draw(card);
-    }
+        window->draw(m_cards.CardAt(m_deal[m_currentCard]).sprite);
 
     const std::uint64_t cardsLeft = m_deal.size() - m_currentCard;
     m_txtPointsOnOffer.setString(UIntToString(m_pointsOnOffer));
@@ -309,8 +241,7 @@ void CMainGameMode::StepCountdown()
 void CMainGameMode::Deactivate()
 {
     m_picBackground.Release();
-    for (CPicture& sheet : m_sheets)
-        sheet.Release();
+    m_cards.Release();
     m_deal.clear();
     m_score = 0;
     m_currentCard = 0;

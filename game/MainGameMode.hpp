@@ -3,7 +3,7 @@
 #include "ui/Picture.hpp"
 #include "ui/GameMode.hpp"
 #include "ui/Services.hpp"
-#include "ui/CardSheets.hpp"
+#include "ui/CardView.hpp"
 #include "training/GameRecorder.hpp"
 
 #include <SFML/Graphics/Font.hpp>
@@ -21,7 +21,7 @@
 class CMainGameMode : public CGameMode
 {
 public:
-    explicit CMainGameMode(const Services& services) : m_services(services) {}
+    explicit CMainGameMode(const Services& services);
 
     void Activate(sf::RenderWindow* window) override;
     void Deactivate() override;
@@ -47,17 +47,18 @@ private:
     // Tests read the drawing objects through it.
     friend struct CMainGameModeProbe;
 
-    bool LoadCardSheet(std::uint16_t number, const sf::RenderTarget& window, CPicture& sheet, int firstCard, int lastCard);
-    bool LoadCards(const std::array<CardSheet, SHEET_COUNT>& sheets, const sf::RenderTarget& window);
     void DealCards();
-    void OnCorrectAnswer(int& result, sf::RenderWindow* window);
-    void OnGameOver(int& result, sf::RenderWindow* window);
+    // Scores the card on show and puts the next on show; after the last, the game-over sequence. Answers the
+    // screen that comes next.
+    int OnCorrectAnswer(sf::RenderWindow* window);
+    // The boxes and the name dialog at the end of a game; answers the screen that follows: the records screen, or
+    // the menu when the new record could not be stored.
+    int OnGameOver(sf::RenderWindow* window);
     // Covers the card and shows a box over it; the box's answer.
     bool ShowBoxOverCard(sf::RenderWindow* window, const char16_t* text, BoxKind kind);
     void StepCountdown();
 
-    std::array<CPicture, SHEET_COUNT> m_sheets;
-    std::array<Card, CARD_COUNT> m_cards;
+    CCardPictures m_cards;
     std::vector<std::uint32_t> m_deal;
     std::uint32_t m_currentCard = 0;
     std::mt19937 m_random;
@@ -72,7 +73,6 @@ private:
     sf::Cursor m_cursorArrow;
 
     CPicture m_picBackground;
-    CPicture m_picTokens;
     sf::Font m_font;
 
     sf::Sprite m_sprBackground;
@@ -80,8 +80,7 @@ private:
     sf::Sprite m_sprMenuHover;
     sf::Sprite m_sprPause;
     sf::Sprite m_sprPauseHover;
-    std::array<sf::Sprite, 5> m_sprTokens;
-    std::array<sf::Sprite, 5> m_sprTokensHover;
+    CTokenView m_tokens;
 
     sf::Text m_txtCardsLeft;
     sf::Text m_txtPointsOnOffer;

@@ -4,6 +4,7 @@
 #include "platform/ProgramWindow.hpp"
 #include "platform/ResourceIds.hpp"
 #include "ui/Layout.hpp"
+#include "ui/Look.hpp"
 #include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
@@ -45,7 +46,6 @@ const sf::Vector2f TOKENS_AT(370.f, 12.f);
 const sf::Vector2f NOTE_AT(24.f, 100.f);
 constexpr unsigned TITLE_SIZE = 30;
 constexpr unsigned NOTE_SIZE = 17;
-const sf::Color INK(0x1b, 0x2a, 0x5c);
 const sf::Color CHOSEN(0xe8, 0x90, 0x1c);
 }
 
@@ -76,19 +76,12 @@ void CSettingsMode::SetUpChoice(Choice& choice, std::size_t index, const sf::Ren
                          panel + TOKENS_AT + sf::Vector2f(TOKEN_STEP * static_cast<float>(k), 0.f));
         choice.sprTokens[k].scale(TOKEN_SCALE, TOKEN_SCALE);
     }
-    for (sf::Text* line : {&choice.txtTitle, &choice.txtNote})
-    {
-        line->setFont(m_font);
-        line->setFillColor(INK);
-    }
+    SetUpText(choice.txtTitle, m_font, TITLE_SIZE, panel + TITLE_AT, SETTINGS_INK);
     choice.txtTitle.setString(ToSfString(text.title));
-    choice.txtTitle.setCharacterSize(TITLE_SIZE);
-    choice.txtTitle.setPosition(panel + TITLE_AT);
+    SetUpText(choice.txtNote, m_font, NOTE_SIZE, panel + NOTE_AT, SETTINGS_INK);
     choice.txtNote.setString(ToSfString(text.note));
-    choice.txtNote.setCharacterSize(NOTE_SIZE);
-    choice.txtNote.setPosition(panel + NOTE_AT);
     choice.shpMark.setRadius(MARK_RADIUS);
-    choice.shpMark.setOutlineColor(INK);
+    choice.shpMark.setOutlineColor(SETTINGS_INK);
     choice.shpMark.setOutlineThickness(3.f);
     choice.shpMark.setPosition(panel + MARK_AT);
 }

@@ -7,6 +7,7 @@
 #include "platform/ProgramWindow.hpp"
 #include "platform/ResourceIds.hpp"
 #include "ui/Layout.hpp"
+#include "ui/Look.hpp"
 #include "ui/ScreenParts.hpp"
 #include "ui/Text.hpp"
 #include "ui/Titles.hpp"
@@ -17,28 +18,13 @@
 
 namespace
 {
-const sf::VideoMode WINDOW_SIZE(900, 800, 32);
 // The buttons are cut from the background picture at the place where they are drawn.
 const PixelRect BACK_BUTTON = Layout::PRACTICE_BACK;
 const PixelRect TOGGLE_BUTTON = Layout::PRACTICE_TOGGLE;
 const PixelRect SCOPE_BUTTON = Layout::PRACTICE_SCOPE;
 
-// A token: the object it stands for, where it is clicked and drawn, and where it lies in the token picture.
-struct Token
-{
-    ObjectCode code;
-    PixelRect area;
-    PixelRect picture;
-};
-
-// In the order of the object codes, so token i answers code i + 1.
-const Token TOKENS[] = {
-    {ObjectCode::Ghost, Layout::PRACTICE_GHOST, Layout::TOKENS_GHOST},
-    {ObjectCode::Mouse, Layout::PRACTICE_MOUSE, Layout::TOKENS_MOUSE},
-    {ObjectCode::Armchair, Layout::PRACTICE_ARMCHAIR, Layout::TOKENS_ARMCHAIR},
-    {ObjectCode::Bottle, Layout::PRACTICE_BOTTLE, Layout::TOKENS_BOTTLE},
-    {ObjectCode::Book, Layout::PRACTICE_BOOK, Layout::TOKENS_BOOK},
-};
+const TokenTable TOKENS = TokensAt({Layout::PRACTICE_GHOST, Layout::PRACTICE_MOUSE, Layout::PRACTICE_ARMCHAIR,
+                                     Layout::PRACTICE_BOTTLE, Layout::PRACTICE_BOOK});
 
 // The keys 1 to 5, on the main row and on the keypad.
 const sf::Keyboard::Key DIGIT_KEYS[] = {sf::Keyboard::Num1, sf::Keyboard::Num2, sf::Keyboard::Num3,
@@ -48,9 +34,9 @@ const sf::Keyboard::Key KEYPAD_KEYS[] = {sf::Keyboard::Numpad1, sf::Keyboard::Nu
 
 // The tokens in the order of their keys: as they are read, left to right along a row and the rows top to bottom,
 // so the player finds a key's token without looking it up.
-std::array<const Token*, 5> TokensByKey()
+std::array<const Token*, TOKEN_COUNT> TokensByKey()
 {
-    std::array<const Token*, 5> order;
+    std::array<const Token*, TOKEN_COUNT> order;
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = &TOKENS[i];
     std::sort(order.begin(), order.end(), [](const Token* a, const Token* b) {
@@ -59,13 +45,8 @@ std::array<const Token*, 5> TokensByKey()
     return order;
 }
 
-const std::array<const Token*, 5> TOKENS_BY_KEY = TokensByKey();
+const std::array<const Token*, TOKEN_COUNT> TOKENS_BY_KEY = TokensByKey();
 
-const sf::Vector2f CARD_POSITION(517.f, 190.f);
-
-const sf::Color INK(34, 42, 96);
-const sf::Color RIGHT(63, 163, 77);
-const sf::Color WRONG(229, 57, 53);
 constexpr float MARK_THICKNESS = 6.f;
 
 // Each token's key, in a navy disc at its top-left corner.
@@ -126,16 +107,6 @@ constexpr float IMPROVED_TOP = 300.f;
 constexpr float IMPROVED_PITCH = 112.f;
 constexpr float IMPROVED_SCALE = 0.4f;
 
-const Token* TokenAt(sf::Vector2i point)
-{
-    for (const Token& token : TOKENS)
-    {
-        if (Contains(token.area, point))
-            return &token;
-    }
-    return nullptr;
-}
-
 const Token* TokenOfKey(sf::Keyboard::Key key)
 {
     for (std::size_t i = 0; i < TOKENS_BY_KEY.size(); ++i)
@@ -146,11 +117,6 @@ const Token* TokenOfKey(sf::Keyboard::Key key)
     return nullptr;
 }
 
-const Token& TokenOf(ObjectCode code)
-{
-    return TOKENS[static_cast<std::size_t>(code) - 1];
-}
-
 bool IsKey(const sf::Event& event, sf::Keyboard::Key key)
 {
     return event.type == sf::Event::KeyPressed && event.key.code == key;
@@ -159,14 +125,6 @@ bool IsKey(const sf::Event& event, sf::Keyboard::Key key)
 bool IsNextKey(const sf::Event& event)
 {
     return IsKey(event, sf::Keyboard::Space) || IsKey(event, sf::Keyboard::Enter) || IsKey(event, sf::Keyboard::Right);
-}
-
-void SetUpText(sf::Text& text, const sf::Font& font, unsigned size, sf::Vector2f position)
-{
-    text.setFont(font);
-    text.setCharacterSize(size);
-    text.setFillColor(INK);
-    text.setPosition(position);
 }
 
 // The text broken into lines at spaces so that none is wider than the room, as the font draws it.
@@ -215,11 +173,13 @@ std::u16string SecondsText(double milliseconds)
 }
 }
 
+CPracticeMode::CPracticeMode(const Services& services) : m_services(services), m_tokens(TOKENS) {}
+
 void CPracticeMode::Activate(sf::RenderWindow* window)
 {
     if (window == nullptr)
         return;
-    OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
+    OpenProgramWindow(*window, CARD_SCREEN_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
 
     // Without its pictures the drill still runs on what could be loaded rather than stopping the program.
     LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, PRACTICE_PICTURE);
@@ -228,33 +188,21 @@ void CPracticeMode::Activate(sf::RenderWindow* window)
     SetUpButtonSprites(m_sprScope, m_sprScopeHover, m_picBackground, SCOPE_BUTTON);
     // The player's colours: the standard pictures, or the colour-vision aid's, of the same layout.
     m_settings = m_services.settings.Get();
-    const bool aid = m_settings.colours == ColourSet::Aid;
-    const auto& sheets = aid ? AID_CARD_SHEETS : CARD_SHEETS;
-    m_picTokens.Load(m_services.resources, PictureFormat::Png, aid ? AID_TOKENS_PICTURE : TOKENS_PICTURE, *window, true);
+    m_tokens.Load(m_services.resources, *window, m_settings.colours);
     LoadFontResource(m_services.resources, m_font);
     for (std::size_t key = 0; key < TOKENS_BY_KEY.size(); ++key)
     {
         const Token& token = *TOKENS_BY_KEY[key];
         const std::size_t i = static_cast<std::size_t>(token.code) - 1;
-        SetUpPlainSprite(m_sprTokens[i], m_picTokens, token.picture, TopLeft(token.area));
-        SetUpHoverSprite(m_sprTokensHover[i], m_picTokens, token.picture, TopLeft(token.area));
         m_shpKeys[i].setRadius(KEY_RADIUS);
         m_shpKeys[i].setFillColor(INK);
         m_shpKeys[i].setPosition(TopLeft(token.area) + sf::Vector2f(2.f, 2.f));
-        SetUpText(m_txtKeys[i], m_font, KEY_SIZE, TopLeft(token.area) + sf::Vector2f(11.f, 5.f));
+        SetUpText(m_txtKeys[i], m_font, KEY_SIZE, TopLeft(token.area) + sf::Vector2f(11.f, 5.f), sf::Color::White);
         m_txtKeys[i].setString(ToSfString(UIntToWString(static_cast<std::uint32_t>(key + 1))));
-        m_txtKeys[i].setFillColor(sf::Color::White);
     }
-    for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet)
-    {
-        if (!m_sheets[sheet].Load(m_services.resources, PictureFormat::Jpg, sheets[sheet].number, *window, false))
-            continue;
-        for (int card = sheets[sheet].firstCard; card <= sheets[sheet].lastCard; ++card)
-        {
-            ShowPart(m_sprCards[card], m_sheets[sheet], CardCell(card).cell);
-            m_sprCards[card].setPosition(CARD_POSITION);
-        }
-    }
+    // A sheet that cannot be loaded leaves its cards blank; the drill goes on with the others.
+    for (std::size_t sheet = 0; sheet < SHEET_COUNT; ++sheet)
+        m_cards.LoadCardSheet(sheet, m_services.resources, *window, m_settings.colours);
     for (sf::RectangleShape* mark : {&m_shpRightMark, &m_shpWrongMark})
     {
         mark->setSize({TOKENS[0].area.width - 2.f * MARK_THICKNESS, TOKENS[0].area.height - 2.f * MARK_THICKNESS});
@@ -263,12 +211,12 @@ void CPracticeMode::Activate(sf::RenderWindow* window)
     }
     m_shpRightMark.setOutlineColor(RIGHT);
     m_shpWrongMark.setOutlineColor(WRONG);
-    SetUpText(m_txtExplanation, m_font, EXPLANATION_SIZE, EXPLANATION_POSITION);
-    SetUpText(m_txtToggle, m_font, TOGGLE_SIZE, TopLeft(TOGGLE_BUTTON));
-    SetUpText(m_txtScope, m_font, TOGGLE_SIZE, TopLeft(SCOPE_BUTTON));
-    SetUpText(m_txtCount, m_font, COUNT_SIZE, COUNT_POSITION);
-    SetUpText(m_txtTime, m_font, COUNT_SIZE, TIME_POSITION);
-    SetUpText(m_txtPrompt, m_font, PROMPT_SIZE, PROMPT_POSITION);
+    SetUpText(m_txtExplanation, m_font, EXPLANATION_SIZE, EXPLANATION_POSITION, INK);
+    SetUpText(m_txtToggle, m_font, TOGGLE_SIZE, TopLeft(TOGGLE_BUTTON), INK);
+    SetUpText(m_txtScope, m_font, TOGGLE_SIZE, TopLeft(SCOPE_BUTTON), INK);
+    SetUpText(m_txtCount, m_font, COUNT_SIZE, COUNT_POSITION, INK);
+    SetUpText(m_txtTime, m_font, COUNT_SIZE, TIME_POSITION, INK);
+    SetUpText(m_txtPrompt, m_font, PROMPT_SIZE, PROMPT_POSITION, INK);
     m_shpSummarySheet.setSize(SUMMARY_SHEET);
     m_shpSummarySheet.setPosition(SUMMARY_POSITION);
     m_shpSummarySheet.setFillColor(sf::Color::White);
@@ -355,7 +303,7 @@ int CPracticeMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
     }
     else if (click)
     {
-        if (const Token* token = TokenAt(pointer))
+        if (const Token* token = m_tokens.TokenAt(pointer))
             Answer(token->code, AnswerInput::Click);
     }
     else if (event->type == sf::Event::KeyPressed)
@@ -552,7 +500,7 @@ void CPracticeMode::ShowSummary()
     {
         const ImprovedCard& improved = summary.improved[i];
         const sf::Vector2f position(IMPROVED_LEFT + IMPROVED_PITCH * i, IMPROVED_TOP);
-        sf::Sprite card = m_sprCards[improved.card];
+        sf::Sprite card = m_cards.CardAt(improved.card).sprite;
         card.scale(IMPROVED_SCALE, IMPROVED_SCALE);
         card.setPosition(position);
         m_sprImproved.push_back(card);
@@ -567,10 +515,7 @@ void CPracticeMode::ShowSummary()
 
 void CPracticeMode::AddSummaryText(const std::u16string& text, unsigned size, sf::Vector2f position)
 {
-    sf::Text shown(ToSfString(text), m_font, size);
-    shown.setFillColor(INK);
-    shown.setPosition(position);
-    m_txtSummary.push_back(shown);
+    m_txtSummary.push_back(MakeText(text, m_font, size, position, INK));
 }
 
 void CPracticeMode::DrawBackground(sf::RenderWindow* window)
@@ -603,23 +548,19 @@ void CPracticeMode::Draw(sf::RenderWindow* window)
     DrawSharpText(*window, m_txtTime);
     DrawSharpText(*window, m_txtPrompt);
     const bool answering = !m_chosen && m_course;
-    for (std::size_t i = 0; i < m_sprTokens.size(); ++i)
+    overButton = m_tokens.Draw(*window, pointer, answering) || overButton;
+    for (std::size_t i = 0; i < TOKEN_COUNT; ++i)
     {
-        if (answering)
-            overButton =
-                DrawButton(*window, m_sprTokens[i], m_sprTokensHover[i], TOKENS[i].area, pointer) || overButton;
-        else
-            window->draw(m_sprTokens[i]);
         window->draw(m_shpKeys[i]);
         DrawSharpText(*window, m_txtKeys[i]);
     }
     if (const std::optional<std::uint32_t> card = GetCard())
     {
-        window->draw(m_sprCards[*card]);
+        window->draw(m_cards.CardAt(*card).sprite);
         if (m_chosen)
         {
             const auto mark = [&](sf::RectangleShape& shape, ObjectCode code) {
-                shape.setPosition(TopLeft(TokenOf(code).area) + sf::Vector2f(MARK_THICKNESS, MARK_THICKNESS));
+                shape.setPosition(TopLeft(m_tokens.TokenOf(code).area) + sf::Vector2f(MARK_THICKNESS, MARK_THICKNESS));
                 window->draw(shape);
             };
             mark(m_shpRightMark, CARD_ANSWERS[*card]);
@@ -633,10 +574,8 @@ void CPracticeMode::Draw(sf::RenderWindow* window)
 void CPracticeMode::Deactivate()
 {
     m_picBackground.Release();
-    m_picTokens.Release();
-    for (CPicture& sheet : m_sheets)
-        sheet.Release();
-    m_sprCards = {};
+    m_tokens.Release();
+    m_cards.Release();
     m_course.reset();
     m_recorder.Begin(0, GameKind::Practice);
     m_txtSummary.clear();

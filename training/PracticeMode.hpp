@@ -3,7 +3,7 @@
 #include "ui/Picture.hpp"
 #include "ui/GameMode.hpp"
 #include "ui/Services.hpp"
-#include "ui/CardSheets.hpp"
+#include "ui/CardView.hpp"
 #include "ui/Settings.hpp"
 #include "training/Drill.hpp"
 #include "training/GameRecorder.hpp"
@@ -34,7 +34,7 @@ constexpr std::uint64_t PRACTICE_SUMMARY_PAUSE_MS = 1000;
 class CPracticeMode : public CGameMode
 {
 public:
-    explicit CPracticeMode(const Services& services) : m_services(services) {}
+    explicit CPracticeMode(const Services& services);
 
     void Activate(sf::RenderWindow* window) override;
     void Deactivate() override;
@@ -88,10 +88,9 @@ private:
     bool m_summaryShown = false;
     std::uint64_t m_summaryShownTick = 0;
 
-    std::array<CPicture, SHEET_COUNT> m_sheets;
-    std::array<sf::Sprite, CARD_COUNT> m_sprCards;
+    CCardPictures m_cards;
+    CTokenView m_tokens;
     CPicture m_picBackground;
-    CPicture m_picTokens;
     sf::Font m_font;
     sf::Cursor m_cursorHand;
     sf::Cursor m_cursorArrow;
@@ -103,10 +102,8 @@ private:
     sf::Sprite m_sprToggleHover;
     sf::Sprite m_sprScope;
     sf::Sprite m_sprScopeHover;
-    std::array<sf::Sprite, 5> m_sprTokens;
-    std::array<sf::Sprite, 5> m_sprTokensHover;
-    std::array<sf::CircleShape, 5> m_shpKeys;
-    std::array<sf::Text, 5> m_txtKeys;
+    std::array<sf::CircleShape, TOKEN_COUNT> m_shpKeys;
+    std::array<sf::Text, TOKEN_COUNT> m_txtKeys;
     sf::RectangleShape m_shpRightMark;
     sf::RectangleShape m_shpWrongMark;
 

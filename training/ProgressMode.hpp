@@ -3,7 +3,7 @@
 #include "ui/Picture.hpp"
 #include "ui/GameMode.hpp"
 #include "ui/Services.hpp"
-#include "ui/CardSheets.hpp"
+#include "ui/CardView.hpp"
 #include "training/Progress.hpp"
 
 #include <SFML/Graphics/Font.hpp>
@@ -65,7 +65,7 @@ private:
     sf::Sprite m_sprPractice;
     sf::Sprite m_sprPracticeHover;
     sf::Font m_font;
-    std::array<CPicture, SLOWEST_CARDS_SHOWN> m_picSlowCards;
+    CCardPictures m_slowCards;
     std::vector<sf::Sprite> m_sprSlowCards;
     std::vector<sf::RectangleShape> m_shpBoxes;
     // The mean scores' line, drawn at the window's scale.

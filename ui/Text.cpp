@@ -10,6 +10,23 @@ sf::String ToSfString(const std::u16string& text)
     return sf::String::fromUtf16(text.begin(), text.end());
 }
 
+void SetUpText(sf::Text& text, const sf::Font& font, unsigned size, sf::Vector2f position, sf::Color colour)
+{
+    text.setFont(font);
+    text.setCharacterSize(size);
+    text.setFillColor(colour);
+    text.setPosition(position);
+}
+
+sf::Text MakeText(const std::u16string& string, const sf::Font& font, unsigned size, sf::Vector2f position,
+                  sf::Color colour)
+{
+    sf::Text text(ToSfString(string), font, size);
+    text.setFillColor(colour);
+    text.setPosition(position);
+    return text;
+}
+
 void FitWidth(sf::Text& text, float width)
 {
     text.setScale(1.f, 1.f);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <SFML/Graphics/Color.hpp>
 #include <SFML/System/String.hpp>
+#include <SFML/System/Vector2.hpp>
 
 #include <string>
 
@@ -9,9 +11,17 @@ sf::String ToSfString(const std::u16string& text);
 
 namespace sf
 {
+class Font;
 class RenderTarget;
 class Text;
 }
+
+// Sets the text up in the font, size and colour at the position, for a string set apart.
+void SetUpText(sf::Text& text, const sf::Font& font, unsigned size, sf::Vector2f position, sf::Color colour);
+
+// The text of the string in the font, size and colour at the position.
+sf::Text MakeText(const std::u16string& string, const sf::Font& font, unsigned size, sf::Vector2f position,
+                  sf::Color colour);
 
 // Narrows the text horizontally, never widening it, so that from its position to its right edge it takes at
 // most the given width; the character size stays as it is.

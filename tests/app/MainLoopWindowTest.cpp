@@ -108,7 +108,10 @@ private:
 class MainLoopTest : public ::testing::Test
 {
 protected:
-    int Run() { return RunMainLoop(gameWindow, menu, game, records, {&progress, &practice}, events); }
+    int Run()
+    {
+        return RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &records, &progress, &practice}), events);
+    }
 
     // The log without the per-frame drawing calls.
     std::vector<std::string> Transitions() const

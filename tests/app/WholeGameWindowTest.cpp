@@ -104,7 +104,7 @@ TEST(WholeGameTest, FromTheMenuThroughTwentyFiveCardsAndTheNameDialogToTheTableA
     player.Click(RECORDS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, player), 0);
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen}), player), 0);
 
     // Every answer came at once: 25 × 6 points, stored under the typed name after the better one.
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -153,7 +153,8 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     player.Click(PROGRESS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, {&progress, &practice}, player), 0);
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen, &progress, &practice}), player),
+              0);
 
     const std::vector<GameRecord> log = LoadTrainingLog(folder.Data());
     ASSERT_EQ(log.size(), 1u);
@@ -216,7 +217,8 @@ TEST(WholeGameTest, ADrillFromTheProgressScreenAndBackIsLoggedAsAPracticeAndLeav
     player.Click(PROGRESS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, {&progress, &practice}, player), 0);
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen, &progress, &practice}), player),
+              0);
 
     EXPECT_EQ(position, DRILL_CARDS);
     EXPECT_EQ(rightAnswers, DRILL_CARDS);
@@ -260,7 +262,7 @@ TEST(WholeGameTest, WithTheColourAidChosenInTheSettingsAGameShowsTheAidsCardsAnd
     player.Click(RECORDS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, recordsScreen, {&settings}, player), 0);
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen, &settings}), player), 0);
 
     // The first card on show is cut from the aid's sheet: drawn unscaled at (517, 190).
     const std::uint32_t first = DealFromSeed(1000)[0];

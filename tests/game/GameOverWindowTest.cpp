@@ -28,6 +28,9 @@ protected:
     {
         Start();
         std::uint32_t slowness = 25 * 6000 - thousandths;
+        // The last card stays the card on show behind every box of the sequence.
+        std::vector<std::uint32_t> cardsUnderBoxes;
+        boxes.whileOpen = [&](const ShownBox&) { cardsUnderBoxes.push_back(game.GetCurrentCard()); };
         int result = MODE_GAME;
         for (std::uint32_t card = 0; card < CARDS_PER_GAME; ++card)
         {
@@ -36,8 +39,11 @@ protected:
             clock.Advance(elapsed);
             result = ClickToken(AnswerOnShow());
         }
+        boxes.whileOpen = nullptr;
         EXPECT_EQ(game.GetScore(), thousandths);
         EXPECT_EQ(game.GetCurrentCard(), 24u);
+        EXPECT_FALSE(cardsUnderBoxes.empty());
+        EXPECT_EQ(cardsUnderBoxes, std::vector<std::uint32_t>(cardsUnderBoxes.size(), 24u));
         return result;
     }
 

@@ -152,11 +152,11 @@ TEST(GameLoadTest, AFailedActivationEndsTheRunAsAClosedWindow)
     const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), missing};
     sf::RenderWindow window;
     CMainGameMode game{services};
-    CGameMode other;
     CGameWindowInput gameWindow(window);
     CWindowEventSource events;
 
-    EXPECT_EQ(RunMainLoop(gameWindow, game, other, other, events), EXIT_WINDOW_CLOSED);
+    // The game is the run's first screen.
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(game), events), EXIT_WINDOW_CLOSED);
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 

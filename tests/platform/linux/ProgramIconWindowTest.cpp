@@ -60,7 +60,7 @@ TEST(ProgramIconTest, EveryWindowAScreenOpensShowsTheProgramsIcon)
     CGameWindowInput gameWindow(window);
     CWindowEventSource events;
 
-    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, records, events), 4);
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &records}), events), 4);
     ASSERT_GE(menu.icon.size(), 2u);
     EXPECT_EQ(menu.icon[0], 64u);
     EXPECT_EQ(menu.icon[1], 64u);

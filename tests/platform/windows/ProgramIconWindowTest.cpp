@@ -38,7 +38,7 @@ TEST(ProgramIconTest, EveryWindowAScreenOpensShowsTheProgramsIconInTheTitleAndTa
     CGameWindowInput gameWindow(window);
     CWindowEventSource events;
 
-    EXPECT_EQ(RunMainLoop(gameWindow, menu, game, records, events), 4);
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &records}), events), 4);
     EXPECT_NE(menu.bigIcon, 0);
     EXPECT_NE(menu.smallIcon, 0);
 }
