@@ -226,9 +226,13 @@ void CMainGameMode::OnCorrectAnswer(int& result, sf::RenderWindow* window)
         // The log is the player's own notebook: a game whose line cannot be written now is kept until a later
         // game's can be, with no box to break into the game-over sequence.
         m_services.log.Add(m_recorder.Finish(LocalTimeNow(), m_score));
-        OnGameOver(result, window);
-        // The last card stays on show behind whatever screen comes next.
+        // The last card stays on show, and the final score beside it is drawn and shown before the first box:
+        // the boxes block the loop, so no later frame could show it.
         --m_currentCard;
+        DrawBackground(window);
+        Draw(window);
+        window->display();
+        OnGameOver(result, window);
     }
 }
 
