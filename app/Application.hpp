@@ -1,6 +1,6 @@
 #pragma once
 
-// Opens the start window, builds the services and the screens and runs them; answers the process exit code.
+// Builds the services and the screens and runs them, the menu first; answers the process exit code.
 // Both entry points (main on Linux, wWinMain on Windows) call it.
 int RunApplication();
 

@@ -70,6 +70,7 @@ int RunScreens(CGameWindowInput& gameWindow, CGameMode& menu, CGameMode& game, C
 
         active->DrawBackground(&window);
         active->Draw(&window);
+        ShowDrawnWindow(window);
         window.display();
         PumpNativeUi();
     }

@@ -64,7 +64,6 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(RECORDS_WINDOW_TITLE), sf::Style::Titlebar);
     LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, RECORDS_PICTURE);
     m_picTrophies.Load(m_services.resources, PictureFormat::Png, TROPHIES_PICTURE, *window, true);
-    window->setVisible(true);
 
     SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_picBackground, MENU_BUTTON);
     ShowPart(m_sprTrophy, m_picTrophies, GOLD_TROPHY);
@@ -111,6 +110,7 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     {
         DrawBackground(window);
         Draw(window);
+        ShowDrawnWindow(*window);
         window->display();
         m_services.boxes.Show(window->getSystemHandle(), LOAD_FAILED_TEXT, LOAD_FAILED_CAPTION, BoxKind::Error);
     }

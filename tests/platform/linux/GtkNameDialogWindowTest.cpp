@@ -190,9 +190,10 @@ protected:
         ASSERT_TRUE(StartGtk());
         // Where the program puts its game window: on the screen, whatever the screen's size.
         OpenProgramWindow(window, sf::VideoMode(900, 800), "owner", sf::Style::Titlebar);
-        WaitUntilViewable(window.getSystemHandle());
         window.clear(sf::Color(30, 120, 200));
+        ShowDrawnWindow(window);
         window.display();
+        WaitUntilViewable(window.getSystemHandle());
     }
 
     void TearDown() override
