@@ -328,16 +328,21 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     attributes.colormap = made.colormap;
     attributes.border_pixel = 0;
     static FrameExtents lastFrame;
+    const auto create = [&](const Geometry& geometry) {
+        const Window handle = XCreateWindow(display, DefaultRootWindow(display), geometry.at.x, geometry.at.y,
+                                            static_cast<unsigned>(geometry.width),
+                                            static_cast<unsigned>(geometry.height), 0, visual.depth, InputOutput,
+                                            visual.visual, CWColormap | CWBorderPixel, &attributes);
+        SetTitle(display, handle, title);
+        SetDecorations(display, handle, style);
+        return handle;
+    };
     const Geometry guessed = geometryFor(lastFrame);
-    made.handle = XCreateWindow(display, DefaultRootWindow(display), guessed.at.x, guessed.at.y,
-                                static_cast<unsigned>(guessed.width), static_cast<unsigned>(guessed.height), 0,
-                                visual.depth, InputOutput, visual.visual, CWColormap | CWBorderPixel, &attributes);
+    made.handle = create(guessed);
 
-    SetTitle(display, made.handle, title);
-    SetDecorations(display, made.handle, style);
-
-    // The frame is known before the window is shown, so that the window and its frame fit together; only a
-    // frame other than the one guessed moves the window before it is shown.
+    // The frame is known before the window is shown, so that the window and its frame fit together. A frame
+    // other than the one guessed (the first window's) gets a window made anew where it goes: a window moved
+    // before it is first shown may be placed by where it was made.
     made.frame = desktop.RequestFrameExtents(made.handle);
     lastFrame = made.frame;
     const Geometry placed = geometryFor(made.frame);
@@ -346,8 +351,10 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     const int height = placed.height;
     const float scale = placed.scale;
     if (at.x != guessed.at.x || at.y != guessed.at.y || width != guessed.width || height != guessed.height)
-        XMoveResizeWindow(display, made.handle, at.x, at.y, static_cast<unsigned>(width),
-                          static_cast<unsigned>(height));
+    {
+        XDestroyWindow(display, made.handle);
+        made.handle = create(placed);
+    }
 
     SetHints(display, made.handle, at, width, height, style);
     SetIcon(display, made.handle, ProgramIcon());
