@@ -14,10 +14,18 @@
 #include "platform/PlayerData.hpp"
 #include "platform/PlayerFolders.hpp"
 #include "platform/ProcessMemory.hpp"
+#include "platform/ProgramWindow.hpp"
 #include "records/RecordsMode.hpp"
 #include "ui/Services.hpp"
+#include "ui/Text.hpp"
 
 #include <SFML/Window/Cursor.hpp>
+
+namespace
+{
+const sf::VideoMode START_WINDOW_SIZE(850, 650, 32);
+const char16_t START_WINDOW_TITLE[] = u"Детство Шуршалона!";
+}
 
 int RunApplication()
 {
@@ -33,10 +41,10 @@ int RunApplication(CEventSource& events, CClock& clock)
     sf::Cursor finalCursor;
     finalCursor.loadFromSystem(sf::Cursor::Arrow);
 
-    // Declaration order gives the destruction order: the screens, the services, then the window. The window
-    // opens with the menu, which is the first thing shown: a start window would be replaced before its first
-    // frame, so none is made.
+    // Declaration order gives the destruction order: the screens, the services, then the window. The start
+    // window is made but never shown: the menu takes its place before the first frame, centred where it was.
     sf::RenderWindow window;
+    OpenProgramWindow(window, START_WINDOW_SIZE, ToSfString(START_WINDOW_TITLE), sf::Style::Default);
 
     // The system's boxes and name dialog hold the game window's input back while they are up.
     CGameWindowInput gameWindow(window);

@@ -552,6 +552,7 @@ TEST(WindowFitTest, AWholeGameIsPlayedByTheDrawnPlacesOnWhateverScreenItRuns)
     CMainGameMode game{services};
     CRecordsMode recordsScreen{services};
     sf::RenderWindow window;
+    OpenProgramWindow(window, sf::VideoMode(850, 650, 32), "start", sf::Style::Default);
     CGameWindowInput gameWindow(window);
 
     CPlayerOnTheDesktop player(display.get());
