@@ -41,7 +41,8 @@ int RunApplication(CEventSource& events, CClock& clock)
     sf::Cursor finalCursor;
     finalCursor.loadFromSystem(sf::Cursor::Arrow);
 
-    // Declaration order gives the destruction order: the screens, the services, then the window.
+    // Declaration order gives the destruction order: the screens, the services, then the window. The start
+    // window is made but never shown: the menu takes its place before the first frame, centred where it was.
     sf::RenderWindow window;
     OpenProgramWindow(window, START_WINDOW_SIZE, ToSfString(START_WINDOW_TITLE), sf::Style::Default);
 

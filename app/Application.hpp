@@ -1,6 +1,7 @@
 #pragma once
 
-// Opens the start window, builds the services and the screens and runs them; answers the process exit code.
+// Opens the start window (never shown), builds the services and the screens and runs them, the menu first;
+// answers the process exit code.
 // Both entry points (main on Linux, wWinMain on Windows) call it.
 int RunApplication();
 

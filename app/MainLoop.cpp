@@ -55,6 +55,7 @@ int RunMainLoop(CGameWindowInput& gameWindow, const CScreenRegistry& screens, CE
 
         active->DrawBackground(&window);
         active->Draw(&window);
+        ShowDrawnWindow(window);
         window.display();
         PumpNativeUi();
     }

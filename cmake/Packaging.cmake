@@ -5,7 +5,8 @@
 set(KUTERMIK_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(KUTERMIK_PACKAGING_BUILD ${PROJECT_BINARY_DIR}/packaging)
 set(KUTERMIK_MAINTAINER "Команда Кутерьмика <maintainers@users.noreply.c-seed-6f092383.example>")
-set(KUTERMIK_METAINFO_ID org.example.Kutermik)
+# The project's reverse-DNS name: the AppStream id, and the names of the desktop entry and the icons.
+set(KUTERMIK_METAINFO_ID io.github.kutermik.Kutermik)
 
 set(CPACK_PACKAGE_NAME kutermik)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -32,15 +33,16 @@ if(NOT WIN32)
 
     install(TARGETS kutermik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(TARGETS kutermik_native_ui LIBRARY DESTINATION ${KUTERMIK_NATIVE_UI_DIR})
-    install(FILES ${KUTERMIK_PACKAGING_DIR}/linux/kutermik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${KUTERMIK_PACKAGING_DIR}/linux/${KUTERMIK_METAINFO_ID}.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${KUTERMIK_PACKAGING_BUILD}/${KUTERMIK_METAINFO_ID}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     foreach(size 64 128 256)
         install(FILES ${PROJECT_SOURCE_DIR}/assets/icon/kutermik-${size}.png
-                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME kutermik.png)
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${KUTERMIK_METAINFO_ID}.png)
     endforeach()
     install(FILES ${PROJECT_SOURCE_DIR}/assets/icon/kutermik.svg
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${KUTERMIK_METAINFO_ID}.svg)
     install(FILES ${KUTERMIK_PACKAGING_BUILD}/kutermik.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
     install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/assets/fonts/OFL.txt
                   ${KUTERMIK_PACKAGING_DIR}/debian/copyright ${KUTERMIK_PACKAGING_BUILD}/changelog.gz

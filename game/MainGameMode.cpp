@@ -165,6 +165,11 @@ int CMainGameMode::OnCorrectAnswer(sf::RenderWindow* window)
     // The log is the player's own notebook: a game whose line cannot be written now is kept until a later
     // game's can be, with no box to break into the game-over sequence.
     m_services.log.Add(m_recorder.Finish(LocalTimeNow(), m_score));
+    // The final score beside the last card is drawn and shown before the first box: the boxes block the loop,
+    // so no later frame could show it.
+    DrawBackground(window);
+    Draw(window);
+    window->display();
     return OnGameOver(window);
 }
 

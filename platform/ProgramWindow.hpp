@@ -11,6 +11,11 @@
 // does not fit the work area; its view keeps the screen's own coordinates whatever its size in pixels.
 void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, const sf::String& title, sf::Uint32 style);
 
+// The window that OpenProgramWindow opened is not shown until its first frame is drawn: call this with each
+// frame drawn and not yet displayed. The first call shows the window with that frame in it; later calls do
+// nothing.
+void ShowDrawnWindow(sf::RenderWindow& window);
+
 // Hides the window before OpenProgramWindow replaces it, noting where the player left it while it is still
 // shown: once hidden, a window manager may put it back on the screen somewhere else.
 void HideProgramWindow(sf::RenderWindow& window);

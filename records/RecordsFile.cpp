@@ -180,9 +180,19 @@ bool WriteRecordsFile(const std::u16string& text, CPlayerData& data)
 
 bool LoadRecords(const CPlayerData& data, RecordsTable& table)
 {
+    return LoadRecordsTable(data, table) == RecordsLoad::Loaded;
+}
+
+RecordsLoad LoadRecordsTable(const CPlayerData& data, RecordsTable& table)
+{
     table.clear();
     std::u16string content;
-    return ReadRecordsFile(data, content) && DecodeRecordsFile(content) && ParseRecordsText(content, table);
+    const ReadOutcome read = ReadRecordsFileOutcome(data, content);
+    if (read == ReadOutcome::Missing)
+        return RecordsLoad::NoFile;
+    if (read == ReadOutcome::Read && DecodeRecordsFile(content) && ParseRecordsText(content, table))
+        return RecordsLoad::Loaded;
+    return RecordsLoad::Failed;
 }
 
 bool SplitPath(const std::u16string& path, std::u16string& folder, std::u16string& file)

@@ -52,5 +52,16 @@ bool WriteRecordsFile(const std::u16string& text, CPlayerData& data);
 // Fills an empty table from the records file; true only when it was read, verified and parsed.
 bool LoadRecords(const CPlayerData& data, RecordsTable& table);
 
+// What came of filling a table from the records file.
+enum class RecordsLoad
+{
+    Loaded,   // read, verified and parsed
+    NoFile,   // there is no records file yet: nobody has stored a record; the table is empty
+    Failed,   // a file is there but cannot be read, fails its check or its parse; the table keeps what parsed
+};
+
+// LoadRecords, telling a file that is not there from one that is there and cannot be used.
+RecordsLoad LoadRecordsTable(const CPlayerData& data, RecordsTable& table);
+
 // Cuts a path at its last '\' or '/': false, outputs untouched, when it has neither.
 bool SplitPath(const std::u16string& path, std::u16string& folder, std::u16string& file);

@@ -64,7 +64,6 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     OpenProgramWindow(*window, WINDOW_SIZE, ToSfString(RECORDS_WINDOW_TITLE), sf::Style::Titlebar);
     LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, RECORDS_PICTURE);
     m_picTrophies.Load(m_services.resources, PictureFormat::Png, TROPHIES_PICTURE, *window, true);
-    window->setVisible(true);
 
     SetUpButtonSprites(m_sprMenu, m_sprMenuHover, m_picBackground, MENU_BUTTON);
     ShowPart(m_sprTrophy, m_picTrophies, GOLD_TROPHY);
@@ -74,8 +73,8 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     LoadFontResource(m_services.resources, m_font);
     m_txtTable.setFont(m_font);
 
-    if (!LoadRecords(m_services.data, m_records))
-        m_services.boxes.Show(window->getSystemHandle(), LOAD_FAILED_TEXT, LOAD_FAILED_CAPTION, BoxKind::Error);
+    // No file yet is no damage: nobody has stored a record, and the no-records picture says so.
+    const RecordsLoad load = LoadRecordsTable(m_services.data, m_records);
     if (m_records.empty())
     {
         LoadBackground(m_services.resources, *window, m_picBackground, m_sprBackground, NO_RECORDS_PICTURE);
@@ -105,6 +104,16 @@ void CRecordsMode::Activate(sf::RenderWindow* window)
     }
 
     LoadPointerCursors(m_cursorHand, m_cursorArrow);
+
+    // The box blocks the loop, so the screen it reports on is drawn and shown behind it first.
+    if (load == RecordsLoad::Failed)
+    {
+        DrawBackground(window);
+        Draw(window);
+        ShowDrawnWindow(*window);
+        window->display();
+        m_services.boxes.Show(window->getSystemHandle(), LOAD_FAILED_TEXT, LOAD_FAILED_CAPTION, BoxKind::Error);
+    }
 }
 
 int CRecordsMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)

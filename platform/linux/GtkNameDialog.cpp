@@ -7,6 +7,7 @@
 
 #include <gdk/gdkx.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -45,6 +46,32 @@ GtkWidget* CreateScoreLabel()
     return label;
 }
 
+// The field is at least as wide as the widest name it takes needs in its own font: 17 of the widest letters,
+// plus its padding and frame and the text cursor.
+int NameFieldWidth(GtkWidget* field)
+{
+    int widest = 0;
+    for (const char* letter : {"Ш", "Щ", "Ж", "Ю", "М", "W", "M", "@"})
+    {
+        std::string name;
+        for (int i = 0; i < 17; ++i)
+            name += letter;
+        PangoLayout* layout = gtk_widget_create_pango_layout(field, name.c_str());
+        int width = 0;
+        pango_layout_get_pixel_size(layout, &width, nullptr);
+        g_object_unref(layout);
+        widest = std::max(widest, width);
+    }
+    GtkStyleContext* style = gtk_widget_get_style_context(field);
+    GtkBorder padding = {};
+    GtkBorder border = {};
+    gtk_style_context_get_padding(style, gtk_style_context_get_state(style), &padding);
+    gtk_style_context_get_border(style, gtk_style_context_get_state(style), &border);
+    constexpr int CURSOR_ROOM = 4;
+    return std::max(NAME_FIELD_WIDTH,
+                    widest + padding.left + padding.right + border.left + border.right + CURSOR_ROOM);
+}
+
 GtkWidget* CreateNameField()
 {
     GtkWidget* field = gtk_entry_new();
@@ -52,7 +79,7 @@ GtkWidget* CreateNameField()
     gtk_entry_set_alignment(GTK_ENTRY(field), 0.5f);
     // Enter in the field presses the default button, OK.
     gtk_entry_set_activates_default(GTK_ENTRY(field), TRUE);
-    gtk_widget_set_size_request(field, NAME_FIELD_WIDTH, -1);
+    gtk_widget_set_size_request(field, NameFieldWidth(field), -1);
     gtk_widget_set_halign(field, GTK_ALIGN_CENTER);
     gtk_widget_set_margin_top(field, ROW_GAP);
     return field;

@@ -62,8 +62,8 @@ const NativeUi* Open()
     {
         failures += "\n  /proc/self/exe";
     }
-    // There is no box to say it in: the game goes on without boxes, dialog and sounds, as on a display-less run.
-    std::fprintf(stderr, "kutermik: окна сообщений, диалог имени и звуки недоступны: не открылся модуль %s:%s\n",
+    // There is no box to say it in: the game goes on with boxes of its own drawing, without the dialog and sounds.
+    std::fprintf(stderr, "kutermik: диалог имени и звуки недоступны, окна сообщений рисует сама игра: не открылся модуль %s:%s\n",
                  NATIVE_UI_MODULE, failures.c_str());
     return nullptr;
 }

@@ -21,6 +21,8 @@ struct NativeUiHost
 // What the module gives: the calls behind CSystemMessageBoxes and CSystemNameDialog, and the pump.
 struct NativeUi
 {
+    // Starts the toolkit if it is not running yet; false when it cannot show anything (no display it can use).
+    bool (*start)();
     bool (*showMessageBox)(sf::WindowHandle owner, const std::u16string& text, const std::u16string& caption,
                            BoxKind kind, CGameWindowInput* gameWindow);
     int (*runNameDialog)(CNameDialogHandler& dialog, sf::WindowHandle owner, CGameWindowInput* gameWindow);

@@ -7,6 +7,7 @@
 #include "platform/linux/XDesktop.hpp"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
 
 #include <GL/glx.h>
@@ -15,6 +16,7 @@
 #include <X11/Xutil.h>
 
 #include <clocale>
+#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -44,7 +46,45 @@ struct NativeWindow
     FrameExtents frame;
     bool hidden = false; // by HideProgramWindow, which noted where its frame was
     ScreenRect leftAt;
+    bool shown = false;  // by ShowDrawnWindow, with its first frame
 };
+
+// SFML maps every window it is handed at once, before anything is drawn in it. The program's windows are
+// handed over inside this window, never shown itself, which takes the map requests of its children for its
+// own (as a window manager takes those of the root's) and grants none: the window stays unmapped, and goes
+// back to the root to be shown with its first frame (ShowDrawnWindow).
+Window Nursery(Display* display)
+{
+    static const Window nursery = [display] {
+        XSetWindowAttributes attributes = {};
+        attributes.event_mask = SubstructureRedirectMask;
+        return XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, CopyFromParent, InputOutput,
+                             CopyFromParent, CWEventMask, &attributes);
+    }();
+    return nursery;
+}
+
+Bool IsMapRequestFor(Display*, XEvent* event, XPointer window)
+{
+    return event->type == MapRequest && event->xmaprequest.window == *reinterpret_cast<Window*>(window);
+}
+
+// Waits, up to a second, until the X server has handled the map request that SFML made for the window in the
+// nursery: only then may the window leave it, or the request would map it on the root.
+void AwaitMapRequest(Display* display, Window window)
+{
+    for (int tries = 0; tries < 1000; ++tries)
+    {
+        XEvent event;
+        if (XCheckIfEvent(display, &event, &IsMapRequestFor, reinterpret_cast<XPointer>(&window)))
+            return;
+        XSync(display, False);
+        if (XCheckIfEvent(display, &event, &IsMapRequestFor, reinterpret_cast<XPointer>(&window)))
+            return;
+        struct timespec pause = {0, 1000000};
+        nanosleep(&pause, nullptr);
+    }
+}
 
 // The native window each SFML window shows now. SFML leaves a window it was handed alone when it closes
 // it, so the program destroys it once the next one has taken its place.
@@ -288,16 +328,21 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     attributes.colormap = made.colormap;
     attributes.border_pixel = 0;
     static FrameExtents lastFrame;
+    const auto create = [&](const Geometry& geometry) {
+        const Window handle = XCreateWindow(display, DefaultRootWindow(display), geometry.at.x, geometry.at.y,
+                                            static_cast<unsigned>(geometry.width),
+                                            static_cast<unsigned>(geometry.height), 0, visual.depth, InputOutput,
+                                            visual.visual, CWColormap | CWBorderPixel, &attributes);
+        SetTitle(display, handle, title);
+        SetDecorations(display, handle, style);
+        return handle;
+    };
     const Geometry guessed = geometryFor(lastFrame);
-    made.handle = XCreateWindow(display, DefaultRootWindow(display), guessed.at.x, guessed.at.y,
-                                static_cast<unsigned>(guessed.width), static_cast<unsigned>(guessed.height), 0,
-                                visual.depth, InputOutput, visual.visual, CWColormap | CWBorderPixel, &attributes);
+    made.handle = create(guessed);
 
-    SetTitle(display, made.handle, title);
-    SetDecorations(display, made.handle, style);
-
-    // The frame is known before the window is shown, so that the window and its frame fit together; only a
-    // frame other than the one guessed moves the window before it is shown.
+    // The frame is known before the window is shown, so that the window and its frame fit together. A frame
+    // other than the one guessed (the first window's) gets a window made anew where it goes: a window moved
+    // before it is first shown may be placed by where it was made.
     made.frame = desktop.RequestFrameExtents(made.handle);
     lastFrame = made.frame;
     const Geometry placed = geometryFor(made.frame);
@@ -306,14 +351,20 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     const int height = placed.height;
     const float scale = placed.scale;
     if (at.x != guessed.at.x || at.y != guessed.at.y || width != guessed.width || height != guessed.height)
-        XMoveResizeWindow(display, made.handle, at.x, at.y, static_cast<unsigned>(width),
-                          static_cast<unsigned>(height));
+    {
+        XDestroyWindow(display, made.handle);
+        made.handle = create(placed);
+    }
 
     SetHints(display, made.handle, at, width, height, style);
     SetIcon(display, made.handle, ProgramIcon());
+    XReparentWindow(display, made.handle, Nursery(display), 0, 0);
     XSync(display, False);
 
     HandOver(window, made.handle);
+    AwaitMapRequest(display, made.handle);
+    XReparentWindow(display, made.handle, DefaultRootWindow(display), at.x, at.y);
+    XSync(display, False);
     if (scale != 1.f)
         window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(ownWidth),
                                               static_cast<float>(ownHeight))));
@@ -354,6 +405,68 @@ void HideProgramWindow(sf::RenderWindow& window)
         found->second.hidden = true;
     }
     window.setVisible(false);
+}
+
+void ShowDrawnWindow(sf::RenderWindow& window)
+{
+    const auto found = NativeWindows().find(&window);
+    if (found == NativeWindows().end() || !window.isOpen() || window.getSystemHandle() != found->second.handle ||
+        found->second.shown)
+        return;
+    NativeWindow& native = found->second;
+    native.shown = true;
+    Display* display = Desktop().Connection();
+    const XVisualInfo* visual = display != nullptr ? ProgramVisual(display) : nullptr;
+    if (visual == nullptr)
+        return;
+
+    // The frame drawn so far becomes the window's background, which the X server paints the moment the window is
+    // mapped: the window comes up showing it, before the first swap reaches it.
+    sf::Texture texture;
+    const sf::Vector2u size = window.getSize();
+    if (texture.create(size.x, size.y))
+    {
+        texture.update(window);
+        const sf::Image frame = texture.copyToImage();
+        XImage* image = XCreateImage(display, visual->visual, static_cast<unsigned>(visual->depth), ZPixmap, 0,
+                                     nullptr, size.x, size.y, 32, 0);
+        if (image != nullptr)
+        {
+            image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * size.y));
+            const auto channel = [](sf::Uint8 value, unsigned long mask) {
+                if (mask == 0)
+                    return 0ul;
+                int shift = 0;
+                while (((mask >> shift) & 1) == 0)
+                    ++shift;
+                const unsigned long top = mask >> shift;
+                return (static_cast<unsigned long>(value) * top / 255) << shift;
+            };
+            for (unsigned y = 0; y < size.y && image->data != nullptr; ++y)
+            {
+                for (unsigned x = 0; x < size.x; ++x)
+                {
+                    const sf::Color colour = frame.getPixel(x, y);
+                    XPutPixel(image, static_cast<int>(x), static_cast<int>(y),
+                              channel(colour.r, visual->red_mask) | channel(colour.g, visual->green_mask) |
+                                  channel(colour.b, visual->blue_mask));
+                }
+            }
+            if (image->data != nullptr)
+            {
+                const Pixmap background = XCreatePixmap(display, native.handle, size.x, size.y,
+                                                        static_cast<unsigned>(visual->depth));
+                GC gc = XCreateGC(display, background, 0, nullptr);
+                XPutImage(display, background, gc, image, 0, 0, 0, 0, size.x, size.y);
+                XFreeGC(display, gc);
+                XSetWindowBackgroundPixmap(display, native.handle, background);
+                XFreePixmap(display, background);
+            }
+            XDestroyImage(image);
+        }
+    }
+    XMapWindow(display, native.handle);
+    XFlush(display);
 }
 
 void ShowProgramIcon(sf::RenderWindow& window)

@@ -217,6 +217,13 @@ void HideProgramWindow(sf::RenderWindow& window)
     window.setVisible(false);
 }
 
+void ShowDrawnWindow(sf::RenderWindow& window)
+{
+    // The window is made without WS_VISIBLE; the first frame is drawn before it is shown.
+    if (window.isOpen() && !IsWindowVisible(window.getSystemHandle()))
+        ShowWindow(window.getSystemHandle(), SW_SHOWNORMAL);
+}
+
 void ShowProgramIcon(sf::RenderWindow& window)
 {
     if (window.isOpen())

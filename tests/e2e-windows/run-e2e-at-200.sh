@@ -2,8 +2,8 @@
 # Plays the Windows build under Wine on a 4K screen at 200 % (192 dots per inch), as a player would: every
 # window of the game and the name dialog comes up twice its size, the clicks go to the places the screens
 # are drawn at that size, and the boxes and the dialog sit on the window they belong to. The game goes from
-# the menu to a game and back (through the question box), to the records screen (with its error box) and
-# out; the name dialog is opened over a game window by the probe program.
+# the menu to a game and back (through the question box), to the records screen (with its error box over a
+# damaged file) and out; the name dialog is opened over a game window by the probe program.
 # It runs on an X server and in a Wine prefix of its own, made afresh: the scale is the prefix's setting.
 # Usage: run-e2e-at-200.sh <game zip> <name dialog probe .exe> <scratch folder>
 set -euo pipefail
@@ -44,6 +44,8 @@ click_at() {
 }
 
 echo "== The menu, twice its size"
+# A records file that fails its check, so that the records screen has a box to show over itself.
+printf 'not a table of records' > "$work/game/KTdatabase.ktb"
 start_program game "$work/game/kutermik.exe"
 menu=$(wait_for_window "Кутерьмик!")
 expect_client_size "$menu" 1700x1300 "Кутерьмик!"

@@ -30,12 +30,11 @@ wait_for_window "О проекте" > /dev/null
 press Return
 wait_until_gone "О проекте"
 
-echo "== The records screen's first visit reports the missing file"
+echo "== The records screen's first visit shows no records and no box: a missing file is no damage"
 click "$menu" 606 304
-wait_for_window "Ошибка 1027" > /dev/null
-press Return
-wait_until_gone "Ошибка 1027"
 records=$(wait_for_window "Кутерьмик! - Pекорды")
+sleep 1
+[ -z "$(window_titled "Ошибка 1027")" ] || fail "a box calls the missing records file damaged"
 expect_client_size "$records" 800x933 "Кутерьмик! - Pекорды"
 [ ! -e "$work/game/KTdatabase.ktb" ] || fail "a visit to the records screen should not create the records file"
 

@@ -243,8 +243,8 @@ answer_every_card() {
 }
 
 # From the menu window: plays 25 cards, closes the game-over boxes, stores the result under the name (or,
-# with an empty name, closes the name dialog with Esc and then the records screen's box about the file it
-# could not read), and goes from the records screen back to the menu; prints the menu window's id.
+# with an empty name, closes the name dialog with Esc: on a fresh account there is no records file, which is no
+# fault and raises no box), and goes from the records screen back to the menu; prints the menu window's id.
 play_to_record() {
     local menu=$1 name=$2 game box dialog records tries
     click_drawn "$menu" "${PLAY_POINT[@]}"
@@ -274,10 +274,7 @@ play_to_record() {
     move_into_view "$records"
     sleep 0.5
     [ -z "$(window_titled "Ошибка 213")" ] || fail "the record was not stored"
-    if [ -z "$name" ]; then
-        box=$(wait_for_window "Ошибка 1027" 10) || fail "no box about the missing records file"
-        close_box_with_enter "$box"
-    fi
+    [ -z "$(window_titled "Ошибка 1027")" ] || fail "a box calls the missing records file damaged"
     click_drawn "$records" "${RECORDS_TO_MENU_POINT[@]}"
     menu=$(wait_for_window "$MENU_TITLE" 20) || exit 1
     move_into_view "$menu"

@@ -1,4 +1,5 @@
 #include "game/GameScreenFixture.hpp"
+#include "platform/ProgramWindow.hpp"
 #include "support/ShownCursor.hpp"
 
 #include <vector>
@@ -15,6 +16,7 @@ TEST_F(GameCursorTest, TheHandCursorShowsOnlyOverTheTwoButtons)
     const auto cursorAt = [&](sf::Vector2i point) {
         MovePointer(window, point.x, point.y);
         DrawFrame();
+        ShowDrawnWindow(window);
         window.display();
         return ShownCursor();
     };

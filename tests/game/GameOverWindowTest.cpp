@@ -2,6 +2,7 @@
 #include "records/RecordsTable.hpp"
 
 #include <filesystem>
+#include <algorithm>
 
 namespace
 {
@@ -159,6 +160,59 @@ TEST_F(GameOverTest, TheLogAndTheRecordAreStoredThroughTheScreensFileService)
     EXPECT_EQ(Texts(), (std::vector<std::u16string>{GAME_OVER, STORE_FAILED}));
     EXPECT_EQ(folder.RecordsBytes(), recordsBefore);
     EXPECT_EQ(folder.LogText(), logBefore);
+}
+
+// Every box of the sequence and the name dialog block the loop, so the window must already show the final score
+// when the first of them comes: the frame drawn after the game over is the reference for the score's corner.
+TEST_F(GameOverTest, TheFinalScoreIsOnScreenUnderEveryBoxAndTheDialog)
+{
+    const sf::IntRect scoreCorner(640, 685, 260, 115);
+    const auto corner = [&] {
+        const sf::Image whole = CaptureWindow(window);
+        sf::Image part;
+        part.create(scoreCorner.width, scoreCorner.height);
+        part.copy(whole, 0, 0, scoreCorner);
+        return part;
+    };
+    struct Case
+    {
+        const char* what;
+        bool fullTable;
+        std::uint32_t thousandths;
+        std::size_t boxes;
+        int dialogs;
+    };
+    const Case cases[] = {
+        {"misses the table", true, 140999, 2, 0},
+        {"misses the table with the remark", true, 60000, 3, 0},
+        {"enters the table", false, 100000, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        boxes.boxes.clear();
+        std::filesystem::remove(folder.RecordsPath());
+        if (c.fullTable)
+            folder.StoreRecords(FullTable());
+        nameDialog.steps = {{true, u"Маша"}};
+        nameDialog.runs = 0;
+        std::vector<sf::Image> shown;
+        boxes.whileOpen = [&](const ShownBox&) { shown.push_back(corner()); };
+        nameDialog.whileOpen = [&] { shown.push_back(corner()); };
+
+        PlayTo(c.thousandths);
+        ASSERT_EQ(boxes.boxes.size(), c.boxes);
+        ASSERT_EQ(nameDialog.runs, c.dialogs);
+        DrawFrame();
+        const sf::Image final = corner();
+        ASSERT_EQ(shown.size(), c.boxes + static_cast<std::size_t>(c.dialogs));
+        for (const sf::Image& under : shown)
+        {
+            const sf::Uint8* a = under.getPixelsPtr();
+            EXPECT_TRUE(std::equal(a, a + 4 * scoreCorner.width * scoreCorner.height, final.getPixelsPtr()));
+        }
+        game.Deactivate();
+    }
 }
 
 TEST_F(GameOverTest, AScoreThatDoesNotBeatTheTenthIsToldSo)

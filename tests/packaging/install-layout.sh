@@ -8,6 +8,8 @@ set -uo pipefail
 build=$1
 stage=$2
 module_dir=$3
+# The project's reverse-DNS name, which the desktop entry, the metainfo and the icons are named by.
+id=io.github.kutermik.Kutermik
 
 fail() {
     echo "FAIL: $*" >&2
@@ -20,12 +22,12 @@ cmake --install "$build" --prefix "$stage/usr" > /dev/null || fail "cmake --inst
 expected=(
     bin/kutermik
     "$module_dir/kutermik-gtk.so"
-    share/applications/kutermik.desktop
-    share/metainfo/org.example.Kutermik.metainfo.xml
-    share/icons/hicolor/64x64/apps/kutermik.png
-    share/icons/hicolor/128x128/apps/kutermik.png
-    share/icons/hicolor/256x256/apps/kutermik.png
-    share/icons/hicolor/scalable/apps/kutermik.svg
+    share/applications/$id.desktop
+    share/metainfo/$id.metainfo.xml
+    share/icons/hicolor/64x64/apps/$id.png
+    share/icons/hicolor/128x128/apps/$id.png
+    share/icons/hicolor/256x256/apps/$id.png
+    share/icons/hicolor/scalable/apps/$id.svg
     share/man/man6/kutermik.6.gz
     share/doc/kutermik/README.md
     share/doc/kutermik/OFL.txt
@@ -43,15 +45,18 @@ needed "$stage/usr/$module_dir/kutermik-gtk.so" | grep -qx 'libgtk-3.so.0' || fa
 
 # Each icon is drawn at the size its folder names.
 for size in 64 128 256; do
-    file "$stage/usr/share/icons/hicolor/${size}x${size}/apps/kutermik.png" | grep -q "$size x $size" ||
+    file "$stage/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "$size x $size" ||
         fail "the ${size}x${size} icon has another size"
 done
 
-desktop-file-validate "$stage/usr/share/applications/kutermik.desktop" || fail "the desktop entry is not valid"
-grep -qx 'Name=Кутерьмик' "$stage/usr/share/applications/kutermik.desktop" || fail "the desktop entry's name"
-grep -qx 'StartupWMClass=Kutermik' "$stage/usr/share/applications/kutermik.desktop" ||
+desktop-file-validate "$stage/usr/share/applications/$id.desktop" || fail "the desktop entry is not valid"
+grep -qx 'Name=Кутерьмик' "$stage/usr/share/applications/$id.desktop" || fail "the desktop entry's name"
+grep -qx 'StartupWMClass=Kutermik' "$stage/usr/share/applications/$id.desktop" ||
     fail "the desktop entry's window class"
-appstreamcli validate --no-net "$stage/usr/share/metainfo/org.example.Kutermik.metainfo.xml" ||
+grep -qx "Icon=$id" "$stage/usr/share/applications/$id.desktop" || fail "the desktop entry's icon"
+grep -q "<provides>.*<id>org.example.Kutermik</id>" <(tr -d '\n' < "$stage/usr/share/metainfo/$id.metainfo.xml") ||
+    fail "the metainfo does not say it takes the place of the old id"
+appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo is not valid"
 zcat "$stage/usr/share/man/man6/kutermik.6.gz" | MANWIDTH=80 man --warnings -l - > /dev/null 2> "$stage.man" &&
     [ ! -s "$stage.man" ] || fail "the manual page has faults: $(cat "$stage.man")"

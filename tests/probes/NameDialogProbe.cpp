@@ -35,6 +35,7 @@ int main()
     sf::RenderWindow window;
     OpenProgramWindow(window, GAME_WINDOW_SIZE, ToSfString(WINDOW_TITLE), sf::Style::Titlebar);
     window.clear(sf::Color(30, 120, 200));
+    ShowDrawnWindow(window);
     window.display();
     CGameWindowInput gameWindow(window);
     CSystemMessageBoxes boxes(&gameWindow);

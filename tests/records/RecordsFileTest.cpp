@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace
@@ -315,6 +316,42 @@ TEST_F(RecordsFileOnDiskTest, FailsToLoadWhatCannotBeRead)
     EXPECT_FALSE(LoadRecords(m_file.Data(), table));
     EXPECT_TRUE(table.empty());
     fs::remove_all(m_file.RecordsPath());
+}
+
+// Only a file that is not there at all means nobody has stored a record yet; anything that is there and cannot be
+// used is a failure, whatever part of the table it still yields.
+TEST_F(RecordsFileOnDiskTest, TellsAMissingFileFromOneThatCannotBeUsed)
+{
+    const fs::path path = m_file.RecordsPath();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> make;
+        RecordsLoad load;
+        RecordsTable table;
+    };
+    const Case cases[] = {
+        {"no file", [] {}, RecordsLoad::NoFile, {}},
+        {"a link leading nowhere", [&] { fs::create_symlink(path.string() + ".gone", path); }, RecordsLoad::NoFile, {}},
+        {"a sound file", [&] { ASSERT_TRUE(WriteRecordsFile(u"A|1|", m_file.Data())); }, RecordsLoad::Loaded,
+         {{1, u"A"}}},
+        {"an empty file", [&] { WriteBytes(path, {}); }, RecordsLoad::Failed, {}},
+        {"a foreign file", [&] { WriteBytes(path, std::vector<std::uint8_t>(40, 0x41)); }, RecordsLoad::Failed, {}},
+        {"a file whose text breaks", [&] { ASSERT_TRUE(WriteRecordsFile(u"A|1|B| 2|", m_file.Data())); },
+         RecordsLoad::Failed, {{1, u"A"}}},
+        {"a folder", [&] { fs::create_directory(path); }, RecordsLoad::Failed, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path);
+        c.make();
+        RecordsTable table = THREE;
+        EXPECT_EQ(LoadRecordsTable(m_file.Data(), table), c.load);
+        EXPECT_EQ(table, c.table);
+        EXPECT_EQ(LoadRecords(m_file.Data(), table), c.load == RecordsLoad::Loaded);
+    }
+    fs::remove_all(path);
 }
 
 TEST_F(RecordsFileOnDiskTest, StoresNoEmptyText)

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,15 +128,13 @@ protected:
     sf::RenderWindow window{sf::VideoMode(100, 100), "records"}; // goes before the screen's cursors
 };
 
-TEST_F(RecordsModeTest, FirstVisitWithoutAFileShowsTheErrorThenTheNoRecordsPicture)
+TEST_F(RecordsModeTest, FirstVisitWithoutAFileShowsTheNoRecordsPictureAndNoBox)
 {
+    // A fresh account: not even the data folder is there yet.
+    std::filesystem::remove_all(folder.Folder());
     Enter({});
 
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].kind, BoxKind::Error);
-    EXPECT_EQ(boxes.boxes[0].caption, u"Ошибка 1027");
-    EXPECT_EQ(boxes.boxes[0].text, LOAD_FAILED_TEXT);
-    EXPECT_EQ(boxes.boxes[0].owner, window.getSystemHandle());
+    EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_EQ(window.getSize(), sf::Vector2u(800, 933));
 
     // No rows, no caption and no trophy under the pointer: the picture alone.
@@ -308,6 +308,49 @@ TEST_F(RecordsModeTest, ControlCharactersAndLoneSurrogateHalvesShowAsReplacement
     const sf::Image stored = Frame(AWAY);
     EXPECT_TRUE(SameArea(stored, FrameOf({{90, u"Аб\xFFFDв"}, {40, u"\xFFFDxy"}}, AWAY), WHOLE_WINDOW));
     EXPECT_FALSE(SameArea(stored, FrameOf({{90, u"Абв"}, {40, u"xy"}}, AWAY), WHOLE_WINDOW));
+}
+
+// The box holds up the loop, so what it reports on must be on screen behind it: the table that could be read,
+// or the no-records picture.
+TEST_F(RecordsModeTest, AFileThatCannotBeUsedIsReportedOverTheScreenAlreadyDrawn)
+{
+    const sf::IntRect aboveButton(0, 0, 800, 770);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> make;
+        RecordsTable readable;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(folder.RecordsPath()); }, {}},
+        {"a text that breaks", [&] {
+             const std::vector<std::uint8_t> bytes = EncodeRecordsFile(u"Аня|90|Боря|1 2|");
+             folder.Put(RECORDS_FILE_NAME, std::string(bytes.begin(), bytes.end()));
+         }, {{90, u"Аня"}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        boxes.boxes.clear();
+        std::filesystem::remove_all(folder.RecordsPath());
+        c.make();
+        std::optional<sf::Image> underBox;
+        boxes.whileOpen = [&](const ShownBox&) { underBox = CaptureWindow(window); };
+        // The pointer far off the new window, so that nothing under it changes the frame.
+        sf::Mouse::setPosition({1919, 0});
+        mode.Activate(&window);
+        boxes.whileOpen = nullptr;
+
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].caption, u"Ошибка 1027");
+        EXPECT_EQ(boxes.boxes[0].text, LOAD_FAILED_TEXT);
+        EXPECT_EQ(boxes.boxes[0].kind, BoxKind::Error);
+        EXPECT_EQ(boxes.boxes[0].owner, window.getSystemHandle());
+        ASSERT_TRUE(underBox.has_value());
+        std::filesystem::remove_all(folder.RecordsPath());
+        EXPECT_TRUE(SameArea(*underBox, FrameOf(c.readable, AWAY), aboveButton));
+        mode.Deactivate();
+    }
 }
 
 TEST_F(RecordsModeTest, AFolderInTheFilesPlaceIsReportedLikeADamagedFile)

@@ -12,6 +12,8 @@ int CScriptedNameDialog::Run(CNameDialogHandler& dialog, sf::WindowHandle ownerW
     controls = {{IDC_NAME_EDIT, u""}, {IDC_SCORE_TEXT, u"Поздравляем! Ваш счёт: 00"}};
     m_open = true;
     dialog.OnInitDialog(*this);
+    if (whileOpen)
+        whileOpen();
     while (m_open)
     {
         if (steps.empty())

@@ -4,6 +4,7 @@
 #include "platform/ResourceIds.hpp"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -26,6 +27,7 @@ public:
     int runs = 0;
     sf::WindowHandle owner{};
     std::map<int, std::u16string> controls; // the controls' texts as the dialog left them
+    std::function<void()> whileOpen; // runs once the dialog has set itself up, before the first step
     int focused = 0;                 // the control that got the focus last
 
     // The handle the scripted dialog reports as its own.

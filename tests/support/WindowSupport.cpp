@@ -1,5 +1,6 @@
 #include "support/WindowSupport.hpp"
 
+#include "platform/ProgramWindow.hpp"
 #include "ui/GameMode.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
@@ -63,6 +64,7 @@ sf::Image DrawFrame(CGameMode& mode, sf::RenderWindow& window, sf::Vector2i poin
     mode.DrawBackground(&window);
     mode.Draw(&window);
     const sf::Image image = CaptureWindow(window);
+    ShowDrawnWindow(window);
     window.display();
     return image;
 }

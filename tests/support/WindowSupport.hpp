@@ -22,5 +22,5 @@ sf::Event KeyPressed(sf::Keyboard::Key key);
 void MovePointer(const sf::RenderWindow& window, int x, int y);
 
 // Draws one frame of the screen as the main loop does, with the pointer at the given point, and answers
-// what the frame shows; the frame is then displayed.
+// what the frame shows; the frame is then displayed, and the window shown if it was not yet.
 sf::Image DrawFrame(CGameMode& mode, sf::RenderWindow& window, sf::Vector2i pointer);

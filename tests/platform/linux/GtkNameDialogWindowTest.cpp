@@ -190,9 +190,10 @@ protected:
         ASSERT_TRUE(StartGtk());
         // Where the program puts its game window: on the screen, whatever the screen's size.
         OpenProgramWindow(window, sf::VideoMode(900, 800), "owner", sf::Style::Titlebar);
-        WaitUntilViewable(window.getSystemHandle());
         window.clear(sf::Color(30, 120, 200));
+        ShowDrawnWindow(window);
         window.display();
+        WaitUntilViewable(window.getSystemHandle());
     }
 
     void TearDown() override
@@ -390,6 +391,32 @@ TEST_F(GtkNameDialogTest, TheFieldTakesNoMoreThanSeventeenUtf16UnitsTypedOrPaste
                                 OnDialogWhen(arrived, [](const Shown& on) { PressKey(on.dialog, XK_Return); })});
         EXPECT_EQ(result, NAME_ACCEPTED);
         EXPECT_EQ(dialog.GetName(), FromUtf8(c.name));
+    }
+}
+
+// At 100 % the field shows the whole of the longest name of the widest letters, none scrolled out of sight.
+TEST_F(GtkNameDialogTest, TheFieldShowsAllSeventeenOfTheWidestLetters)
+{
+    for (const char* letter : {"Ш", "Ж", "W"})
+    {
+        SCOPED_TRACE(letter);
+        std::string name;
+        for (int i = 0; i < 17; ++i)
+            name += letter;
+        int textWidth = 0;
+        int roomWidth = 0;
+        dialog = CEnterNameDlg(runner, boxes);
+        Run({OnDialog([&](const Shown& on) {
+                 GtkWidget* field = Control(on.dialog, IDC_NAME_EDIT);
+                 gtk_entry_set_text(GTK_ENTRY(field), name.c_str());
+                 pango_layout_get_pixel_size(gtk_entry_get_layout(GTK_ENTRY(field)), &textWidth, nullptr);
+                 GdkRectangle room = {};
+                 gtk_entry_get_text_area(GTK_ENTRY(field), &room);
+                 roomWidth = room.width;
+             }),
+             OnDialog([](const Shown& on) { PressKey(on.dialog, XK_Escape); })});
+        EXPECT_GT(textWidth, 0);
+        EXPECT_LE(textWidth + 2, roomWidth) << "the name is " << textWidth << " px wide in a field of " << roomWidth;
     }
 }
 

@@ -310,6 +310,15 @@ private:
     std::thread m_goOn;
 };
 
+// Draws the screen's first frame as the main loop does, which shows its window.
+void DrawFirstFrame(CGameMode& mode, sf::RenderWindow& window)
+{
+    mode.DrawBackground(&window);
+    mode.Draw(&window);
+    ShowDrawnWindow(window);
+    window.display();
+}
+
 class WindowPlacementTest : public ::testing::Test
 {
 protected:
@@ -320,6 +329,7 @@ protected:
         SCOPED_TRACE(what);
         mode.Activate(&window);
         ASSERT_TRUE(window.isOpen());
+        DrawFirstFrame(mode, window);
         WaitUntilViewable(display.get(), window.getSystemHandle());
         const Rect frame = SettledFrameOf(display.get(), window.getSystemHandle());
         const Rect area = WorkArea(display.get());
@@ -362,11 +372,8 @@ TEST_F(WindowPlacementTest, EveryWindowIsShownWhereItStaysFromItsFirstFrame)
     folder.StoreRecords({{100, u"Игрок"}});
     CShownWindowsWatch watch(nullptr);
 
-    // The start window, then each screen's window in place of the last, as a run opens them.
+    // Each screen's window in place of the last, as a run opens them: none is shown before its first frame.
     std::vector<std::string> classes;
-    OpenProgramWindow(window, sf::VideoMode(850, 650, 32), "start", sf::Style::Default);
-    watch.Look(window.getSystemHandle());
-    classes.push_back(ClassOf(display.get(), window.getSystemHandle()));
     const std::vector<CGameMode*> screens = {&menu, &game, &menu, &recordsScreen, &menu, &progressScreen,
                                              &practiceScreen, &progressScreen, &menu, &settingsScreen};
     for (CGameMode* mode : screens)
@@ -374,14 +381,17 @@ TEST_F(WindowPlacementTest, EveryWindowIsShownWhereItStaysFromItsFirstFrame)
         mode->Activate(&window);
         ASSERT_TRUE(window.isOpen());
         watch.Look(window.getSystemHandle());
+        EXPECT_EQ(watch.shown, static_cast<int>(classes.size())) << "shown before its first frame";
+        DrawFirstFrame(*mode, window);
+        watch.Look(window.getSystemHandle());
         classes.push_back(ClassOf(display.get(), window.getSystemHandle()));
         mode->Deactivate();
     }
 
-    EXPECT_EQ(watch.shown, static_cast<int>(screens.size()) + 1);
+    EXPECT_EQ(watch.shown, static_cast<int>(screens.size()));
     EXPECT_EQ(watch.moves, std::vector<std::string>{});
     // Docks group the windows by one class, the one the desktop entry names.
-    EXPECT_EQ(classes, std::vector<std::string>(screens.size() + 1, "kutermik/Kutermik"));
+    EXPECT_EQ(classes, std::vector<std::string>(screens.size(), "kutermik/Kutermik"));
 }
 
 TEST_F(WindowPlacementTest, TheNextWindowOpensCentredWhereThePlayerLeftTheLastOne)
@@ -390,6 +400,7 @@ TEST_F(WindowPlacementTest, TheNextWindowOpensCentredWhereThePlayerLeftTheLastOn
     const std::unique_ptr<CBottomPanel> panel = PanelOnTheDesktop(display.get());
     const Rect area = WorkArea(display.get());
     menu.Activate(&window);
+    DrawFirstFrame(menu, window);
     WaitUntilViewable(display.get(), window.getSystemHandle());
     SettledFrameOf(display.get(), window.getSystemHandle());
 
@@ -399,6 +410,7 @@ TEST_F(WindowPlacementTest, TheNextWindowOpensCentredWhereThePlayerLeftTheLastOn
     const Rect left = SettledFrameOf(display.get(), window.getSystemHandle());
     menu.Deactivate();
     game.Activate(&window);
+    DrawFirstFrame(game, window);
     WaitUntilViewable(display.get(), window.getSystemHandle());
     const Rect shown = SettledFrameOf(display.get(), window.getSystemHandle());
 

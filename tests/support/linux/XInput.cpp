@@ -51,12 +51,12 @@ void SendButton(sf::WindowHandle window, int type)
     SendToWindow(window, event, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask);
 }
 
-void SendKeyPress(sf::WindowHandle window)
+void SendKeyPress(sf::WindowHandle window, unsigned long key)
 {
     XEvent event{};
     event.xkey.type = KeyPress;
     event.xkey.root = DefaultRootWindow(GtkXDisplay());
-    event.xkey.keycode = XKeysymToKeycode(GtkXDisplay(), XK_space);
+    event.xkey.keycode = XKeysymToKeycode(GtkXDisplay(), key);
     event.xkey.same_screen = True;
     SendToWindow(window, event, KeyPressMask);
 }

@@ -22,8 +22,8 @@ void PressKey(GtkWidget* window, unsigned long key, unsigned long modifier = 0);
 // Sends the window a left-button press or release (ButtonPress or ButtonRelease) at (20, 20).
 void SendButton(sf::WindowHandle window, int type);
 
-// Sends the window a press of the space bar.
-void SendKeyPress(sf::WindowHandle window);
+// Sends the window a press of the key (a KeySym; the space bar unless said).
+void SendKeyPress(sf::WindowHandle window, unsigned long key = 0x20);
 
 // Sends the window what the window manager sends when the player clicks the close box.
 void SendCloseRequest(sf::WindowHandle window);
