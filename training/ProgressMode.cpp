@@ -1,5 +1,6 @@
 #include "training/ProgressMode.hpp"
 
+#include "training/ProgressColours.hpp"
 #include "training/Proof.hpp"
 
 #include "assets/Assets.hpp"
@@ -27,12 +28,9 @@ const sf::VideoMode WINDOW_SIZE(900, 800, 32);
 const PixelRect MENU_BUTTON = Layout::PROGRESS_MENU;
 const PixelRect PRACTICE_BUTTON = Layout::PROGRESS_PRACTICE;
 
+using namespace ProgressColours;
+
 const sf::Color INK(34, 42, 96);
-const sf::Color RULE(196, 214, 240);
-const sf::Color BAR(44, 111, 214);
-const sf::Color WRONG_MARK(229, 57, 53);
-const sf::Color AVERAGE(240, 140, 20);
-const sf::Color BEST(63, 163, 77);
 
 constexpr unsigned TITLE_SIZE = 20;
 constexpr unsigned LABEL_SIZE = 16;
@@ -45,7 +43,6 @@ const sf::Vector2f NOTICE_POSITION(30.f, 172.f);
 constexpr float NOTICE_ROOM = 840.f;
 constexpr float NOTICE_MARGIN = 10.f;
 constexpr unsigned NOTICE_SIZE = 19;
-const sf::Color NOTICE_INK(183, 28, 28);
 constexpr unsigned NO_GAMES_SIZE = 26;
 constexpr float NO_GAMES_ROOM = 780.f;
 
@@ -119,7 +116,6 @@ constexpr unsigned PROOF_TITLE_SIZE = 18;
 constexpr float PROOF_PITCH = 26.f;
 constexpr unsigned PROOF_SIZE = 16;
 constexpr float PROOF_ROOM = 820.f;
-const sf::Color HELPS(63, 163, 77);
 
 std::u16string Number(std::uint32_t value)
 {
