@@ -1,6 +1,7 @@
 #include "game/MainGameMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/Catalogue.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "assets/NumberText.hpp"
 #include "platform/ResourceIds.hpp"
@@ -17,7 +18,7 @@
 
 namespace
 {
-const sf::VideoMode WINDOW_SIZE(900, 800, 32);
+const sf::VideoMode WINDOW_SIZE = WindowShowing(GAME_PICTURE);
 // The buttons are cut from the background picture at the place where they are drawn.
 const PixelRect MENU_BUTTON = Layout::GAME_MENU;
 const PixelRect PAUSE_BUTTON = Layout::GAME_PAUSE;

@@ -1,6 +1,7 @@
 #include "training/PracticeMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/Catalogue.hpp"
 #include "assets/NumberText.hpp"
 #include "cards/Explanation.hpp"
 #include "training/Progress.hpp"
@@ -17,7 +18,7 @@
 
 namespace
 {
-const sf::VideoMode WINDOW_SIZE(900, 800, 32);
+const sf::VideoMode WINDOW_SIZE = WindowShowing(PRACTICE_PICTURE);
 // The buttons are cut from the background picture at the place where they are drawn.
 const PixelRect BACK_BUTTON = Layout::PRACTICE_BACK;
 const PixelRect TOGGLE_BUTTON = Layout::PRACTICE_TOGGLE;

@@ -4,6 +4,7 @@
 #include "training/Proof.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/Catalogue.hpp"
 #include "assets/NumberText.hpp"
 #include "platform/ResourceIds.hpp"
 #include "platform/ProgramWindow.hpp"
@@ -22,7 +23,7 @@
 
 namespace
 {
-const sf::VideoMode WINDOW_SIZE(900, 800, 32);
+const sf::VideoMode WINDOW_SIZE = WindowShowing(PROGRESS_PICTURE);
 
 // The button is cut from the background picture at the place where it is drawn.
 const PixelRect MENU_BUTTON = Layout::PROGRESS_MENU;
