@@ -2,6 +2,7 @@
 
 #include "app/MainLoop.hpp"
 #include "assets/Assets.hpp"
+#include "assets/Catalogue.hpp"
 #include "game/MainGameMode.hpp"
 #include "training/PracticeMode.hpp"
 #include "training/ProgressMode.hpp"
@@ -23,7 +24,8 @@
 
 namespace
 {
-const sf::VideoMode START_WINDOW_SIZE(850, 650, 32);
+// The first window has the menu's size: the menu is the first screen.
+const sf::VideoMode START_WINDOW_SIZE = WindowShowing(MENU_PICTURE);
 const char16_t START_WINDOW_TITLE[] = u"Детство Шуршалона!";
 }
 

@@ -1,6 +1,7 @@
 #include "game/MainGameMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/Catalogue.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "assets/NumberText.hpp"
 #include "platform/ResourceIds.hpp"

@@ -1,6 +1,7 @@
 #include "menu/MenuGameMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/Catalogue.hpp"
 #include "platform/ResourceIds.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "ui/Layout.hpp"
@@ -10,7 +11,7 @@
 
 namespace
 {
-const sf::VideoMode MENU_WINDOW_SIZE(850, 650, 32);
+const sf::VideoMode MENU_WINDOW_SIZE = WindowShowing(MENU_PICTURE);
 
 // The picture is drawn unscaled at (0, 0): each area is both the button in the picture and its place on screen.
 constexpr PixelRect PLAY_AREA = Layout::MENU_PLAY;

@@ -1,6 +1,7 @@
 #include "menu/SettingsMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/Catalogue.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "platform/ResourceIds.hpp"
 #include "ui/Layout.hpp"
@@ -12,7 +13,7 @@
 
 namespace
 {
-const sf::VideoMode WINDOW_SIZE(850, 650, 32);
+const sf::VideoMode WINDOW_SIZE = WindowShowing(SETTINGS_PICTURE);
 const char16_t SETTINGS_WINDOW_TITLE[] = u"Кутерьмик! - Настройки";
 constexpr PixelRect MENU_BUTTON = Layout::SETTINGS_MENU;
 

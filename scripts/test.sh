@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless under Xvfb.
+#   scripts/test.sh           every test: unit, window, end-to-end, package and the slow ones
+#   scripts/test.sh --quick   the unit and window tests alone, less those labelled slow, for a quick loop
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+labels=()
+case "${1:-}" in
+    "") ;;
+    --quick) labels=(--label-regex '^(unit|window)$' --label-exclude '^slow$') ;;
+    *) echo "usage: scripts/test.sh [--quick]" >&2; exit 2 ;;
+esac
 
 scripts/install-deps.sh --tests
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
@@ -10,4 +19,4 @@ cmake --build build/test --parallel "$(nproc)"
 # connects meanwhile fails to open the display. Tests run side by side; those that share this display's
 # pointer take turns (RESOURCE_LOCK in tests/CMakeLists.txt).
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24 -noreset" \
-    ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir build/test --output-on-failure --parallel "$(nproc)" "${labels[@]}"

@@ -1,6 +1,7 @@
 #include "training/PracticeMode.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/Catalogue.hpp"
 #include "assets/NumberText.hpp"
 #include "cards/Explanation.hpp"
 #include "training/Progress.hpp"

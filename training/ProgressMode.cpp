@@ -1,8 +1,10 @@
 #include "training/ProgressMode.hpp"
 
+#include "training/ProgressColours.hpp"
 #include "training/Proof.hpp"
 
 #include "assets/Assets.hpp"
+#include "assets/Catalogue.hpp"
 #include "assets/NumberText.hpp"
 #include "platform/ResourceIds.hpp"
 #include "platform/ProgramWindow.hpp"
@@ -26,11 +28,7 @@ namespace
 const PixelRect MENU_BUTTON = Layout::PROGRESS_MENU;
 const PixelRect PRACTICE_BUTTON = Layout::PROGRESS_PRACTICE;
 
-// The charts' own colours. Their words are in the shared ink, a wrong click red as a wrong answer is, and the best
-// score and drills that help in the green of a right one.
-const sf::Color RULE(196, 214, 240);
-const sf::Color BAR(44, 111, 214);
-const sf::Color AVERAGE(240, 140, 20);
+using namespace ProgressColours;
 
 constexpr unsigned TITLE_SIZE = 20;
 constexpr unsigned LABEL_SIZE = 16;
@@ -58,7 +56,6 @@ constexpr float NOTICE_ROOM = 840.f;
 constexpr float NOTICE_MARGIN = 10.f;
 constexpr float NOTICE_FRAME = 3.f;
 constexpr unsigned NOTICE_SIZE = 19;
-const sf::Color NOTICE_INK(183, 28, 28);
 constexpr unsigned NO_GAMES_SIZE = 26;
 constexpr float NO_GAMES_ROOM = 780.f;
 

@@ -4,7 +4,10 @@
 Sources: objects/*.svg (the five objects, painted in currentColor), cards.csv
 (the card table, with the object each card draws nearer its top, which the
 explanations name first), layout.csv (the rectangles of the buttons and
-tokens, which the screens read too), and the scene layouts written below.
+tokens, which the screens read too), pictures.csv (every picture's number,
+type and size, which the build embeds and the screens size their windows by),
+and the scene layouts written below.  Every picture of pictures.csv must be
+drawn: the script fails on a row that nothing draws.
 Output goes to assets/data (catalogue files) and assets/icon, or to data/ and
 icon/ inside the folder given as the one argument.  The same sources always
 give the same files: card layouts come from a generator seeded by the card
@@ -52,7 +55,7 @@ NAVY = "#23306b"     # frames and button text
 GOLD = "#e3b53f"     # card border
 
 # The larger set: its scale, and how far its numbers are from those of the pictures they double
-# (platform/ResourceIds.hpp holds the same offset).
+# (platform/ResourceIds.hpp.in holds the same offset).
 DOUBLE_SIZE = 2
 DOUBLE_SIZE_OFFSET = 2000
 
@@ -124,6 +127,37 @@ def read_layout():
 
 
 LAYOUT = read_layout()
+
+
+# ---------------------------------------------------------------- pictures
+
+def read_pictures():
+    """The table of pictures.csv as {name: (number, type, width, height)}: every picture and the font, which
+    the build embeds under the same numbers."""
+    with open(os.path.join(HERE, "pictures.csv"), newline="") as f:
+        rows = list(csv.DictReader(f))
+    pictures = {}
+    for r in rows:
+        if r["name"] in pictures or int(r["number"]) in [p[0] for p in pictures.values()]:
+            fail("pictures.csv lists %s or its number twice" % r["name"])
+        pictures[r["name"]] = (int(r["number"]), r["type"], int(r["width"]), int(r["height"]))
+    return pictures
+
+
+PICTURES = read_pictures()
+WRITTEN = set()  # the names of the pictures drawn so far
+
+
+def size_of(name):
+    """The width and height pictures.csv gives the picture."""
+    return PICTURES[name][2:]
+
+
+def file_name(name, double=False):
+    """The file of the picture, or of its double size, in the catalogue: TYPE + number."""
+    number, kind = PICTURES[name][:2]
+    WRITTEN.add(name)
+    return "%s%d.%s" % (kind, number + (DOUBLE_SIZE_OFFSET if double else 0), kind.lower())
 
 
 # ---------------------------------------------------------------- objects
@@ -224,10 +258,11 @@ def save_png(img, name, alpha=False):
     img.save(os.path.join(DATA, name), optimize=True)
 
 
-def save_pngs(svg, w, h, number, alpha=False):
-    """The drawing as PNG number at its own size and as its double-size counterpart."""
-    for scale, at in ((1, number), (DOUBLE_SIZE, number + DOUBLE_SIZE_OFFSET)):
-        save_png(render(svg, w, h, "png%d" % number, scale), "PNG%d.png" % at, alpha)
+def save_pngs(svg, name, alpha=False):
+    """The drawing as the named PNG picture at its own size and as its double-size counterpart."""
+    w, h = size_of(name)
+    for scale, double in ((1, False), (DOUBLE_SIZE, True)):
+        save_png(render(svg, w, h, "png%d" % PICTURES[name][0], scale), file_name(name, double), alpha)
 
 
 # ---------------------------------------------------------------- shared art
@@ -393,8 +428,8 @@ def card_svg(card, row, boxes, x0, y0, aid):
 
 
 SHEET_CARDS = [(0, 8), (9, 17), (18, 26), (27, 35), (36, 44), (45, 53), (54, 59)]
-STANDARD_SHEETS = range(139, 146)
-AID_SHEETS = range(147, 154)   # the same cards in the aid's colours and marks, laid out alike
+STANDARD_SHEETS = ["CARD_SHEET_%d" % n for n in range(1, 8)]
+AID_SHEETS = ["AID_CARD_SHEET_%d" % n for n in range(1, 8)]  # the same cards in the aid's colours and marks
 # The double-size sheets: quality 90 with full chroma. Against the lossless drawing, sheet 139 comes to
 # 44.8 dB (the aid's 147, with its fine marks, to 41.4 dB), and at 1:1 its crops look as quality 95 does at
 # three quarters of the bytes. Halved chroma (4:2:0) saves more but leaves a tinge on the white of the aid's
@@ -403,9 +438,9 @@ DOUBLE_SIZE_JPEG = dict(quality=90, subsampling=0, optimize=True)
 
 
 def draw_sheets(cards, boxes, aid=False):
-    for number, (first, last) in zip(AID_SHEETS if aid else STANDARD_SHEETS, SHEET_CARDS):
-        rows = (last - first) // 3 + 1
-        w, h = 900, 1251 if rows == 3 else 838
+    for name, (first, last) in zip(AID_SHEETS if aid else STANDARD_SHEETS, SHEET_CARDS):
+        number = PICTURES[name][0]
+        w, h = size_of(name)
         body = ['<rect width="%d" height="%d" fill="#ffffff"/>' % (w, h)]
         for card in range(first, last + 1):
             k = card - first
@@ -413,15 +448,15 @@ def draw_sheets(cards, boxes, aid=False):
         defs = MARK_DEFS if aid else ""
         svg = svg_doc(w, h, "".join(body), defs)
         img = render(svg, w, h, "sheet%d" % number).convert("RGB")
-        img.save(os.path.join(DATA, "JPG%d.jpg" % number), quality=95, subsampling=0, optimize=True)
+        img.save(os.path.join(DATA, file_name(name)), quality=95, subsampling=0, optimize=True)
         img = render(svg, w, h, "sheet%d" % number, DOUBLE_SIZE).convert("RGB")
-        img.save(os.path.join(DATA, "JPG%d.jpg" % (number + DOUBLE_SIZE_OFFSET)), **DOUBLE_SIZE_JPEG)
+        img.save(os.path.join(DATA, file_name(name, double=True)), **DOUBLE_SIZE_JPEG)
 
 
 # ---------------------------------------------------------------- menu (PNG 132)
 
 def draw_menu():
-    w, h = 850, 650
+    w, h = size_of("MENU_PICTURE")
     play, records, leave = LAYOUT["menu", "play"], LAYOUT["menu", "records"], LAYOUT["menu", "exit"]
     about = LAYOUT["menu", "about"]
     progress = LAYOUT["menu", "progress"]
@@ -467,13 +502,13 @@ def draw_menu():
     b.append(button(*progress, "ПРОГРЕСС", 34))
     b.append(button(*settings, "НАСТРОЙКИ", 26))
     b.append(text(836, 636, "© 2022 команда Кутерьмика", 14, "#ffffff", anchor="end", extra=' opacity="0.8"'))
-    save_pngs(svg_doc(w, h, "".join(b), defs), w, h, 132)
+    save_pngs(svg_doc(w, h, "".join(b), defs), "MENU_PICTURE")
 
 
 # ---------------------------------------------------------------- game screen (PNG 133)
 
 def draw_game():
-    w, h = 900, 800
+    w, h = size_of("GAME_PICTURE")
     defs = COMMON_DEFS + """
 <linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#e6f2ff"/><stop offset="1" stop-color="#cfe4fb"/></linearGradient>
@@ -506,13 +541,14 @@ def draw_game():
     b.append('<rect x="520" y="668" width="370" height="120" rx="24" fill="#ffffff" fill-opacity="0.6" '
              'stroke="#ffffff" stroke-width="3"/>')
     b.append(text(634, 767, "очки:", 38, NAVY, anchor="end", stroke=NAVY, sw=0.6))
-    save_pngs(svg_doc(w, h, "".join(b), defs), w, h, 133)
+    save_pngs(svg_doc(w, h, "".join(b), defs), "GAME_PICTURE")
 
 
 # ---------------------------------------------------------------- records (PNG 134, 137)
 
 def draw_records(empty):
-    w, h = 800, 1000
+    name = "NO_RECORDS_PICTURE" if empty else "RECORDS_PICTURE"
+    w, h = size_of(name)
     defs = COMMON_DEFS + """
 <linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#bcdcff"/><stop offset="1" stop-color="#e8f3ff"/></linearGradient>
@@ -566,7 +602,7 @@ def draw_records(empty):
     b.append(text(411, 860, "в Кутерьмик:", 23.5, NAVY, anchor="start", stroke=NAVY, sw=0.5))
     b.append('<path d="M 586 879 L 782 879" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % NAVY)
     b.append(text(786, 922, "© 2022 команда Кутерьмика", 15, NAVY, anchor="end", extra=' opacity="0.7"'))
-    save_pngs(svg_doc(w, h, "".join(b), defs), w, h, 137 if empty else 134)
+    save_pngs(svg_doc(w, h, "".join(b), defs), name)
 
 
 # ---------------------------------------------------------------- the screens with a band on top
@@ -610,13 +646,13 @@ def white_sheet(x, y, sw, sh):
 def draw_progress():
     """The progress screen's background: the top band with its menu and practice buttons and title, and one
     white sheet that the screen fills with its four charts (training/ProgressMode.cpp lays them out on it)."""
-    w, h = 900, 800
+    w, h = size_of("PROGRESS_PICTURE")
     menu, practice = LAYOUT["progress", "menu"], LAYOUT["progress", "practice"]
     b = band_screen(w, h, 146, [(menu, "В МЕНЮ", 40), (practice, "ТРЕНИРОВКА", 28)], [(300, 40, 310, 72)])
     b.append(text(455, 92, "Мой прогресс", 40, "#ffffff", stroke="#ffffff", sw=0.7))
     # the sheet of the charts: 16..884 x 160..788
     b.append(white_sheet(16, 160, 868, 628))
-    save_pngs(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, 146)
+    save_pngs(svg_doc(w, h, "".join(b), BAND_DEFS), "PROGRESS_PICTURE")
 
 
 # ---------------------------------------------------------------- practice (PNG 156)
@@ -626,7 +662,7 @@ def draw_practice():
     tokens and the card frame where the game has them, the panel of the explanation under both, and the
     toggles of what is explained and of which cards are dealt (their words are drawn by
     training/PracticeMode.cpp, as they change)."""
-    w, h = 900, 800
+    w, h = size_of("PRACTICE_PICTURE")
     b = band_screen(w, h, 147, [(LAYOUT["practice", "back"], "НАЗАД", 40)], [(400, 30, 470, 92)])
     b.append(text(620, 98, "Тренировка", 52, "#ffffff", stroke="#ffffff", sw=0.8))
     # the tokens' panel and the card frame, as on the game screen: white inside 502..792 x 184..588
@@ -640,7 +676,7 @@ def draw_practice():
              'stroke="#ffffff" stroke-width="3"/>')
     b.append(button(*LAYOUT["practice", "toggle"], "", 0))
     b.append(button(*LAYOUT["practice", "scope"], "", 0))
-    save_pngs(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, 156)
+    save_pngs(svg_doc(w, h, "".join(b), BAND_DEFS), "PRACTICE_PICTURE")
 
 
 # ---------------------------------------------------------------- settings (PNG 155)
@@ -649,7 +685,7 @@ def draw_settings():
     """The settings screen's background: the top band with its menu button and title, a white sheet, and on it
     one panel for each choice of the card colours; the screen writes each choice's words and shows its tokens
     in its panel (menu/SettingsMode.cpp)."""
-    w, h = 850, 650
+    w, h = size_of("SETTINGS_PICTURE")
     b = band_screen(w, h, 155, [(LAYOUT["settings", "menu"], "В МЕНЮ", 40)], [(330, 30, 500, 92)])
     b.append(text(570, 98, "Настройки", 52, "#ffffff", stroke="#ffffff", sw=0.8))
     b.append(white_sheet(16, 160, 818, 472))
@@ -658,14 +694,14 @@ def draw_settings():
         x, y, pw, ph = LAYOUT["settings", name]
         b.append('<rect x="%d" y="%d" width="%d" height="%d" rx="16" fill="#eef5ff" stroke="%s" stroke-width="3"/>'
                  % (x, y, pw, ph, NAVY))
-    save_pngs(svg_doc(w, h, "".join(b), BAND_DEFS), w, h, 155)
+    save_pngs(svg_doc(w, h, "".join(b), BAND_DEFS), "SETTINGS_PICTURE")
 
 
 # ---------------------------------------------------------------- trophies (PNG 136), tokens (PNG 138)
 
 def draw_trophies():
     b = cup(1.3, 0.6, 0.92, "goldcup", "#7a5200", "#f5c234") + cup(36.3, 0.6, 0.92, "silvercup", "#4a5560", "#cfd6de")
-    save_pngs(svg_doc(80, 80, b, COMMON_DEFS), 80, 80, 136, alpha=True)
+    save_pngs(svg_doc(*size_of("TROPHIES_PICTURE"), b, COMMON_DEFS), "TROPHIES_PICTURE", alpha=True)
 
 
 def draw_tokens(aid=False):
@@ -678,7 +714,8 @@ def draw_tokens(aid=False):
         b.append('<circle cx="%d" cy="%d" r="55" fill="#ffffff" opacity="0.55"/>' % (cx, cy))
         b.append(obj(name, OWN_COLOUR[name], cx, cy, 118, aid=aid))
     defs = COMMON_DEFS + (MARK_DEFS if aid else "")
-    save_pngs(svg_doc(620, 321, "".join(b), defs), 620, 321, 154 if aid else 138, alpha=True)
+    name = "AID_TOKENS_PICTURE" if aid else "TOKENS_PICTURE"
+    save_pngs(svg_doc(*size_of(name), "".join(b), defs), name, alpha=True)
 
 
 # ---------------------------------------------------------------- icon, font
@@ -760,7 +797,7 @@ def copy_font():
     missing = [c for c in needed if ord(c) not in cmap]
     if missing:
         fail("the font lacks %s" % "".join(missing))
-    shutil.copyfile(FONT_FILE, os.path.join(DATA, "TTF135.ttf"))
+    shutil.copyfile(FONT_FILE, os.path.join(DATA, file_name("FONT_RESOURCE")))
 
 
 def main():
@@ -788,6 +825,9 @@ def main():
     draw_sheets(cards, boxes, aid=True)
     draw_tokens(aid=True)
     draw_icon()
+    left = sorted(set(PICTURES) - WRITTEN)
+    if left:
+        fail("pictures.csv lists %s, which nothing draws" % ", ".join(left))
 
 
 if __name__ == "__main__":

@@ -8,11 +8,13 @@
 #include "menu/MenuGameMode.hpp"
 #include "menu/SettingsMode.hpp"
 #include "records/RecordsMode.hpp"
+#include "support/Places.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
 #include "support/WindowSupport.hpp"
 #include "support/TestDataFolder.hpp"
+#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +24,17 @@
 
 namespace
 {
-const sf::Vector2i MENU_PLAY(680, 125);
-const sf::Vector2i MENU_EXIT(680, 485);
-const sf::Vector2i RECORDS_TO_MENU(240, 840);
-const sf::Vector2i MENU_PROGRESS(295, 70);
-const sf::Vector2i PROGRESS_TO_MENU(160, 76);
-const sf::Vector2i MENU_SETTINGS(678, 580);
-const sf::Vector2i SETTINGS_AID(200, 500);
-const sf::Vector2i SETTINGS_TO_MENU(160, 76);
-const sf::Vector2i PROGRESS_PRACTICE(745, 78);
-const sf::Vector2i PRACTICE_BACK(160, 76);
-const sf::Vector2i PRACTICE_CARD(640, 380);
-
-// Where each object's token lies on the game screen, by object code.
-const sf::Vector2i TOKEN_CENTRES[] = {{260, 440}, {130, 280}, {90, 440}, {420, 440}, {340, 280}};
+const sf::Vector2i MENU_PLAY = Centre(Layout::MENU_PLAY);
+const sf::Vector2i MENU_EXIT = Centre(Layout::MENU_EXIT);
+const sf::Vector2i RECORDS_TO_MENU = Centre(Layout::RECORDS_MENU);
+const sf::Vector2i MENU_PROGRESS = Centre(Layout::MENU_PROGRESS);
+const sf::Vector2i PROGRESS_TO_MENU = Centre(Layout::PROGRESS_MENU);
+const sf::Vector2i MENU_SETTINGS = Centre(Layout::MENU_SETTINGS);
+const sf::Vector2i SETTINGS_AID = Centre(Layout::SETTINGS_AID);
+const sf::Vector2i SETTINGS_TO_MENU = Centre(Layout::SETTINGS_MENU);
+const sf::Vector2i PROGRESS_PRACTICE = Centre(Layout::PROGRESS_PRACTICE);
+const sf::Vector2i PRACTICE_BACK = Centre(Layout::PRACTICE_BACK);
+const sf::Vector2i PRACTICE_CARD(640, 380); // on the card, which no button covers
 
 // Clicks as a player would: before each release the pointer goes where the click is meant,
 // in whatever window the running screen has opened by then.
@@ -89,7 +88,7 @@ TEST(WholeGameTest, FromTheMenuThroughTwentyFiveCardsAndTheNameDialogToTheTableA
     CScriptedNameDialog nameDialog;
     nameDialog.steps = {{true, u"Тестер"}};
     CTestClock clock(0x1234'0000'0000 + 1000); // the deal's seed is the tick count's low 32 bits
-    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, clock, boxes, nameDialog};
 
     CMenuGameMode menu{services};
     CMainGameMode game{services};
@@ -100,7 +99,7 @@ TEST(WholeGameTest, FromTheMenuThroughTwentyFiveCardsAndTheNameDialogToTheTableA
     CPlayer player;
     player.Click(MENU_PLAY);
     for (std::uint32_t card : DealFromSeed(1000))
-        player.Click(TOKEN_CENTRES[static_cast<int>(CARD_ANSWERS[card]) - 1]);
+        player.Click(GameTokenCentre(CARD_ANSWERS[card]));
     player.Click(RECORDS_TO_MENU);
     player.Click(MENU_EXIT);
 
@@ -123,7 +122,7 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     nameDialog.steps = {{false, u""}};
     CTestClock clock(1000);
     CTestDataFolder folder;
-    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, clock, boxes, nameDialog};
 
     CMenuGameMode menu{services};
     CMainGameMode game{services};
@@ -139,7 +138,7 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     for (std::uint32_t card : DealFromSeed(1000))
     {
         player.Before(player.Clicks(), [&clock](sf::RenderWindow&) { clock.Advance(2000); });
-        player.Click(TOKEN_CENTRES[static_cast<int>(CARD_ANSWERS[card]) - 1]);
+        player.Click(GameTokenCentre(CARD_ANSWERS[card]));
     }
     player.Click(RECORDS_TO_MENU);
     player.Click(MENU_PROGRESS);
@@ -176,7 +175,7 @@ TEST(WholeGameTest, ADrillFromTheProgressScreenAndBackIsLoggedAsAPracticeAndLeav
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestClock clock(0x1234'0000'0000 + 2024); // the drill's seed is the tick count's low 32 bits
-    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, clock, boxes, nameDialog};
 
     CMenuGameMode menu{services};
     CMainGameMode game{services};
@@ -195,7 +194,7 @@ TEST(WholeGameTest, ADrillFromTheProgressScreenAndBackIsLoggedAsAPracticeAndLeav
     while (!course.Finished())
     {
         const std::uint32_t card = course.Card();
-        player.Click(TOKEN_CENTRES[static_cast<int>(CARD_ANSWERS[card]) - 1]);
+        player.Click(GameTokenCentre(CARD_ANSWERS[card]));
         player.Click(PRACTICE_CARD);
         CardAnswer answer;
         answer.card = card;
@@ -241,7 +240,7 @@ TEST(WholeGameTest, WithTheColourAidChosenInTheSettingsAGameShowsTheAidsCardsAnd
     CScriptedNameDialog nameDialog;
     nameDialog.steps = {{true, u"Тестер"}};
     CTestClock clock(1000);
-    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, clock, boxes, nameDialog};
 
     CMenuGameMode menu{services};
     CMainGameMode game{services};
@@ -258,7 +257,7 @@ TEST(WholeGameTest, WithTheColourAidChosenInTheSettingsAGameShowsTheAidsCardsAnd
     sf::Image firstCard;
     player.Before(player.Clicks(), [&](sf::RenderWindow& gameScreen) { firstCard = CaptureWindow(gameScreen); });
     for (std::uint32_t card : DealFromSeed(1000))
-        player.Click(TOKEN_CENTRES[static_cast<int>(CARD_ANSWERS[card]) - 1]);
+        player.Click(GameTokenCentre(CARD_ANSWERS[card]));
     player.Click(RECORDS_TO_MENU);
     player.Click(MENU_EXIT);
 

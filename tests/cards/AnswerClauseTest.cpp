@@ -3,11 +3,11 @@
 
 #include "cards/AnswerClause.hpp"
 
+#include "support/CardTableFile.hpp"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,58 +23,35 @@ const std::map<std::string, ObjectCode> COLOUR_OWNERS = {
     {"green", ObjectCode::Bottle}, {"blue", ObjectCode::Book},
 };
 
-std::vector<std::vector<std::string>> TableRows()
-{
-    std::ifstream file(KUTERMIK_SOURCE_DIR "/assets/art/cards.csv");
-    EXPECT_TRUE(file.is_open()) << "cannot open assets/art/cards.csv";
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    std::getline(file, line); // the column names
-    while (std::getline(file, line))
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::vector<std::string> fields;
-        std::stringstream in(line);
-        std::string field;
-        while (std::getline(in, field, ','))
-            fields.push_back(field);
-        if (!fields.empty())
-            rows.push_back(fields);
-    }
-    return rows;
-}
-
 TEST(AnswerClause, EveryCardAgainstTheCardTable)
 {
-    const auto rows = TableRows();
+    const std::vector<CardTableRow> rows = ReadCardTableFile();
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(CARD_COUNT));
     int ownColour = 0;
     for (int card = 0; card < CARD_COUNT; ++card)
     {
         const auto& row = rows[card];
-        ASSERT_EQ(row.size(), 7u) << "card " << card;
-        ASSERT_EQ(row[0], std::to_string(card));
+        ASSERT_EQ(row.card, card);
         const PicturedObject first = CARD_PICTURES[card][0];
         const PicturedObject second = CARD_PICTURES[card][1];
-        EXPECT_EQ(first.object, OBJECTS.at(row[1])) << "card " << card;
-        EXPECT_EQ(first.colourOwner, COLOUR_OWNERS.at(row[2])) << "card " << card;
-        EXPECT_EQ(second.object, OBJECTS.at(row[3])) << "card " << card;
-        EXPECT_EQ(second.colourOwner, COLOUR_OWNERS.at(row[4])) << "card " << card;
+        EXPECT_EQ(first.object, OBJECTS.at(row.object1)) << "card " << card;
+        EXPECT_EQ(first.colourOwner, COLOUR_OWNERS.at(row.colour1)) << "card " << card;
+        EXPECT_EQ(second.object, OBJECTS.at(row.object2)) << "card " << card;
+        EXPECT_EQ(second.colourOwner, COLOUR_OWNERS.at(row.colour2)) << "card " << card;
         // Top to bottom: the table's upper object first, then the other, each with its colour.
         const auto ordered = PicturesTopToBottom(card);
-        EXPECT_EQ(ordered[0].object, OBJECTS.at(row[6])) << "card " << card;
-        const bool firstOnTop = row[6] == row[1];
+        EXPECT_EQ(ordered[0].object, OBJECTS.at(row.upper)) << "card " << card;
+        const bool firstOnTop = row.upper == row.object1;
         EXPECT_EQ(ordered[0].colourOwner, firstOnTop ? first.colourOwner : second.colourOwner) << "card " << card;
         EXPECT_EQ(ordered[1].object, firstOnTop ? second.object : first.object) << "card " << card;
         EXPECT_EQ(ordered[1].colourOwner, firstOnTop ? second.colourOwner : first.colourOwner) << "card " << card;
 
         // The first clause decides exactly the cards whose answer is pictured in its own colour; the second
         // answers with an object the card does not picture.
-        const ObjectCode answer = OBJECTS.at(row[5]);
-        const bool answerInOwnColour = (OBJECTS.at(row[1]) == answer && COLOUR_OWNERS.at(row[2]) == answer)
-                                       || (OBJECTS.at(row[3]) == answer && COLOUR_OWNERS.at(row[4]) == answer);
-        const bool answerPictured = OBJECTS.at(row[1]) == answer || OBJECTS.at(row[3]) == answer;
+        const ObjectCode answer = OBJECTS.at(row.answer);
+        const bool answerInOwnColour = (OBJECTS.at(row.object1) == answer && COLOUR_OWNERS.at(row.colour1) == answer)
+                                       || (OBJECTS.at(row.object2) == answer && COLOUR_OWNERS.at(row.colour2) == answer);
+        const bool answerPictured = OBJECTS.at(row.object1) == answer || OBJECTS.at(row.object2) == answer;
         EXPECT_EQ(CardClause(card), answerInOwnColour ? AnswerClause::OwnColour : AnswerClause::Absent)
             << "card " << card;
         EXPECT_EQ(answerPictured, answerInOwnColour) << "card " << card;

@@ -2,14 +2,13 @@
 // and against the answers the game assigns (CARD_ANSWERS).
 
 #include "cards/CardDeck.hpp"
+#include "support/CardTableFile.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,48 +78,21 @@ RuleResult ApplyRule(const Shown& a, const Shown& b)
     return {absent.front(), 2};
 }
 
-std::vector<std::string> SplitFields(std::string line)
-{
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-        line.pop_back();
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    std::string field;
-    while (std::getline(in, field, ','))
-        fields.push_back(field);
-    return fields;
-}
-
-// Reads the table; any malformed row is reported as a test failure and left out.
+// Reads the table; a row of an unknown object or colour is reported as a test failure and left out.
 std::vector<TableRow> ReadTable()
 {
     std::vector<TableRow> rows;
-    std::ifstream file(KUTERMIK_SOURCE_DIR "/assets/art/cards.csv");
-    EXPECT_TRUE(file.is_open()) << "cannot open assets/art/cards.csv";
-    std::string line;
-    if (!std::getline(file, line))
-        return rows;
-    EXPECT_EQ(SplitFields(line),
-              (std::vector<std::string>{"card", "object1", "colour1", "object2", "colour2", "answer", "upper"}));
-    while (std::getline(file, line))
+    for (const CardTableRow& f : ReadCardTableFile())
     {
-        const auto f = SplitFields(line);
-        if (f.empty())
-            continue;
-        if (f.size() != 7)
-        {
-            ADD_FAILURE() << "row with " << f.size() << " fields: " << line;
-            continue;
-        }
-        const auto o1 = ObjectByName(f[1]), c1 = OwnerOfColour(f[2]);
-        const auto o2 = ObjectByName(f[3]), c2 = OwnerOfColour(f[4]);
-        const auto answer = ObjectByName(f[5]);
+        const auto o1 = ObjectByName(f.object1), c1 = OwnerOfColour(f.colour1);
+        const auto o2 = ObjectByName(f.object2), c2 = OwnerOfColour(f.colour2);
+        const auto answer = ObjectByName(f.answer);
         if (!o1 || !c1 || !o2 || !c2 || !answer)
         {
-            ADD_FAILURE() << "unknown object or colour: " << line;
+            ADD_FAILURE() << "card " << f.card << ": unknown object or colour";
             continue;
         }
-        rows.push_back({std::stoi(f[0]), {*o1, *c1}, {*o2, *c2}, *answer});
+        rows.push_back({f.card, {*o1, *c1}, {*o2, *c2}, *answer});
     }
     return rows;
 }

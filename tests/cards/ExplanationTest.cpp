@@ -5,45 +5,17 @@
 #include "cards/Explanation.hpp"
 
 #include "cards/CardDeck.hpp"
+#include "support/CardTableFile.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
 using O = ObjectCode;
-
-struct TableCard
-{
-    std::string object1, colour1, object2, colour2, answer, upper;
-};
-
-std::vector<TableCard> ReadCardTable()
-{
-    std::ifstream file(KUTERMIK_SOURCE_DIR "/assets/art/cards.csv");
-    EXPECT_TRUE(file.is_open()) << "cannot open assets/art/cards.csv";
-    std::vector<TableCard> cards;
-    std::string line;
-    std::getline(file, line); // the column names
-    while (std::getline(file, line))
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::vector<std::string> fields;
-        std::stringstream in(line);
-        std::string field;
-        while (std::getline(in, field, ','))
-            fields.push_back(field);
-        if (fields.size() == 7)
-            cards.push_back({fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]});
-    }
-    return cards;
-}
 
 const std::vector<std::string> OBJECTS = {"ghost", "mouse", "armchair", "bottle", "book"};
 const std::map<std::string, std::string> OWN_COLOUR = {
@@ -205,12 +177,12 @@ std::u16string Drawn(const std::string& object)
 // colour, and the right one is named at the end.
 TEST(Explanation, EverySentenceFollowsTheRuleFromTheCardTable)
 {
-    const std::vector<TableCard> table = ReadCardTable();
+    const std::vector<CardTableRow> table = ReadCardTableFile();
     ASSERT_EQ(table.size(), static_cast<std::size_t>(CARD_COUNT));
     int ownColourCards = 0;
     for (int card = 0; card < CARD_COUNT; ++card)
     {
-        const TableCard& row = table[card];
+        const CardTableRow& row = table[card];
         ASSERT_TRUE(row.upper == row.object1 || row.upper == row.object2) << "card " << card;
         // Top to bottom as drawn.
         const bool firstOnTop = row.upper == row.object1;

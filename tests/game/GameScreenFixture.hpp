@@ -3,37 +3,35 @@
 #include "cards/CardDeck.hpp"
 #include "cards/Deal.hpp"
 #include "game/MainGameMode.hpp"
+#include "support/Places.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
 #include "support/TestDataFolder.hpp"
 #include "support/WatchedReplacer.hpp"
 #include "support/WindowSupport.hpp"
+#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-// Where the five tokens are clicked: left and top of each 140 × 140 area, by object code.
+// Where the five tokens are clicked, by object code.
 struct TokenArea
 {
     ObjectCode code;
-    int left;
-    int top;
+    PixelRect rect;
 };
 
 inline constexpr TokenArea TOKEN_AREAS[] = {
-    {ObjectCode::Ghost, 190, 370},
-    {ObjectCode::Mouse, 60, 210},
-    {ObjectCode::Armchair, 20, 370},
-    {ObjectCode::Bottle, 350, 370},
-    {ObjectCode::Book, 270, 210},
+    {ObjectCode::Ghost, Layout::GAME_GHOST},       {ObjectCode::Mouse, Layout::GAME_MOUSE},
+    {ObjectCode::Armchair, Layout::GAME_ARMCHAIR}, {ObjectCode::Bottle, Layout::GAME_BOTTLE},
+    {ObjectCode::Book, Layout::GAME_BOOK},
 };
 
 inline sf::Vector2i TokenCentre(ObjectCode code)
 {
-    const TokenArea& area = TOKEN_AREAS[static_cast<int>(code) - 1];
-    return {area.left + 70, area.top + 70};
+    return Centre(TOKEN_AREAS[static_cast<int>(code) - 1].rect);
 }
 
 // Any token but the given one.
@@ -96,7 +94,7 @@ protected:
     CScriptedNameDialog nameDialog;
     CWatchedReplacer files;
     CTestDataFolder folder{files};
-    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, clock, boxes, nameDialog};
     // The window goes first: closing it puts back the last cursor it was given, which must still exist.
     CMainGameMode game{services};
     sf::RenderWindow window;

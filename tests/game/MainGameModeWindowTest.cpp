@@ -5,14 +5,15 @@
 #include "game/MissingResource.hpp"
 #include "ui/Text.hpp"
 #include "support/TestDataFolder.hpp"
+#include "support/TestServices.hpp"
 
 #include <optional>
 #include <string>
 
 namespace
 {
-const sf::Vector2i ON_MENU_BUTTON(159, 76);
-const sf::Vector2i ON_PAUSE_BUTTON(686, 76);
+const sf::Vector2i ON_MENU_BUTTON = Centre(Layout::GAME_MENU);
+const sf::Vector2i ON_PAUSE_BUTTON = Centre(Layout::GAME_PAUSE);
 
 const char16_t LEAVE_QUESTION[] = u"Вы уверены, что хотите выйти в меню?\nВаши очки будут потеряны.";
 
@@ -88,7 +89,7 @@ TEST(GameLoadTest, EachMissingPictureShowsItsErrorAndOnlyTheVitalOnesEndTheGame)
         CMissingResource missing(c.type, c.number);
         CScriptedNameDialog nameDialog;
         CTestDataFolder folder;
-        const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), missing};
+        const CTestServices services{folder, clock, boxes, nameDialog, missing};
         sf::RenderWindow window;
         std::vector<sf::WindowHandle> ownWindowDuringBoxes;
         boxes.whileOpen = [&](const ShownBox&) { ownWindowDuringBoxes.push_back(window.getSystemHandle()); };
@@ -121,7 +122,7 @@ TEST(GameLoadTest, AScreenWithoutADealReadsNoCard)
     CMissingResource missing(u"JPG", 145);
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), missing};
+    const CTestServices services{folder, clock, boxes, nameDialog, missing};
     sf::RenderWindow window;
     CMainGameMode game{services};
     game.Activate(&window);
@@ -132,7 +133,7 @@ TEST(GameLoadTest, AScreenWithoutADealReadsNoCard)
     window.create(sf::VideoMode(900, 800), "reopened", sf::Style::Titlebar);
     for (const TokenArea& token : TOKEN_AREAS)
     {
-        MovePointer(window, token.left + 70, token.top + 70);
+        MovePointer(window, Centre(token.rect).x, Centre(token.rect).y);
         const sf::Event release = MouseReleased();
         EXPECT_EQ(game.HandleEvent(&release, &window), MODE_GAME);
     }
@@ -149,7 +150,7 @@ TEST(GameLoadTest, AFailedActivationEndsTheRunAsAClosedWindow)
     CMissingResource missing(u"PNG", 138);
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), missing};
+    const CTestServices services{folder, clock, boxes, nameDialog, missing};
     sf::RenderWindow window;
     CMainGameMode game{services};
     CGameWindowInput gameWindow(window);

@@ -1,10 +1,12 @@
 #include "assets/Assets.hpp"
 #include "menu/MenuGameMode.hpp"
+#include "support/Places.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/ShownCursor.hpp"
 #include "support/WindowSupport.hpp"
 #include "support/TestDataFolder.hpp"
+#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +18,16 @@
 
 namespace
 {
-const sf::IntRect PLAY(552, 79, 255, 92);
-const sf::IntRect RECORDS(479, 258, 255, 93);
-const sf::IntRect EXIT(551, 440, 255, 92);
-const sf::IntRect ABOUT(47, 28, 70, 105);
-const sf::IntRect PROGRESS(170, 30, 250, 80);
+sf::IntRect Area(const PixelRect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+const sf::IntRect PLAY = Area(Layout::MENU_PLAY);
+const sf::IntRect RECORDS = Area(Layout::MENU_RECORDS);
+const sf::IntRect EXIT = Area(Layout::MENU_EXIT);
+const sf::IntRect ABOUT = Area(Layout::MENU_ABOUT);
+const sf::IntRect PROGRESS = Area(Layout::MENU_PROGRESS);
 const sf::Vector2i AWAY(300, 600); // over no button and not over the book
 
 sf::Vector2i Centre(const sf::IntRect& area)
@@ -147,7 +154,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, SystemClock(), boxes, nameDialog};
     sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
     CMenuGameMode menu{services};
 };
@@ -285,7 +292,7 @@ TEST_F(MenuGameModeTest, TheHoverLookIsDrawnOnlyOnTheButtonUnderThePointer)
         {"records", Centre(RECORDS), &RECORDS},
         {"exit", Centre(EXIT), &EXIT},
         {"progress", Centre(PROGRESS), &PROGRESS},
-        {"play's corner", {807, 171}, &PLAY},
+        {"play's corner", BottomRightCorner(Layout::MENU_PLAY), &PLAY},
     };
     for (const Case& c : cases)
     {

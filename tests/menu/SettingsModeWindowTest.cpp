@@ -1,11 +1,13 @@
 #include "assets/Assets.hpp"
 #include "menu/SettingsMode.hpp"
 #include "platform/ResourceIds.hpp"
+#include "support/Places.hpp"
 #include "support/ForwardingReplacer.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestDataFolder.hpp"
 #include "support/WindowSupport.hpp"
+#include "support/TestServices.hpp"
 #include "ui/Layout.hpp"
 
 #include <gtest/gtest.h>
@@ -18,9 +20,10 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const sf::Vector2i MENU_BUTTON(160, 76);
-const sf::Vector2i STANDARD_PANEL(200, 300); // within the panel, away from its tokens
-const sf::Vector2i AID_PANEL(200, 500);
+const sf::Vector2i MENU_BUTTON = Centre(Layout::SETTINGS_MENU);
+// Within each panel, away from its tokens.
+const sf::Vector2i STANDARD_PANEL = TopLeftCorner(Layout::SETTINGS_STANDARD) + sf::Vector2i(160, 80);
+const sf::Vector2i AID_PANEL = TopLeftCorner(Layout::SETTINGS_AID) + sf::Vector2i(160, 80);
 const sf::Vector2i AWAY(425, 640);
 
 // Fails the last step of replacing a file, as a full disk or a folder the player may not write to does.
@@ -59,7 +62,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, SystemClock(), boxes, nameDialog};
     sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
     CSettingsMode mode{services};
 };
@@ -116,8 +119,8 @@ TEST_F(SettingsModeTest, EachPanelShowsItsOwnTokensAndTheChosenOneIsMarked)
 {
     mode.Activate(&window);
     // The first token of each panel: the panel's left + 370, top + 12.
-    const sf::Vector2i standardToken(40 + 370, 220 + 12);
-    const sf::Vector2i aidToken(40 + 370, 420 + 12);
+    const sf::Vector2i standardToken = TopLeftCorner(Layout::SETTINGS_STANDARD) + sf::Vector2i(370, 12);
+    const sf::Vector2i aidToken = TopLeftCorner(Layout::SETTINGS_AID) + sf::Vector2i(370, 12);
     const sf::Image frame = DrawFrame(mode, window, AWAY);
     EXPECT_LT(DistanceFromToken(frame, standardToken, TOKENS_PICTURE),
               DistanceFromToken(frame, standardToken, AID_TOKENS_PICTURE));
@@ -125,8 +128,8 @@ TEST_F(SettingsModeTest, EachPanelShowsItsOwnTokensAndTheChosenOneIsMarked)
               DistanceFromToken(frame, aidToken, TOKENS_PICTURE));
 
     // The round mark left of each title is filled for the chosen choice only.
-    const sf::Vector2i standardMark(40 + 24 + 13, 220 + 28 + 13);
-    const sf::Vector2i aidMark(40 + 24 + 13, 420 + 28 + 13);
+    const sf::Vector2i standardMark = TopLeftCorner(Layout::SETTINGS_STANDARD) + sf::Vector2i(24 + 13, 28 + 13);
+    const sf::Vector2i aidMark = TopLeftCorner(Layout::SETTINGS_AID) + sf::Vector2i(24 + 13, 28 + 13);
     EXPECT_NE(frame.getPixel(standardMark.x, standardMark.y), sf::Color::White);
     EXPECT_EQ(frame.getPixel(aidMark.x, aidMark.y), sf::Color::White);
     ClickAt(AID_PANEL);

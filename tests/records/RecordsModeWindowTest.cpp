@@ -1,10 +1,12 @@
 #include "assets/Assets.hpp"
 #include "records/RecordsMode.hpp"
+#include "support/Places.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/ShownCursor.hpp"
 #include "support/WindowSupport.hpp"
 #include "support/TestDataFolder.hpp"
+#include "support/TestServices.hpp"
 #include "ui/Text.hpp"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@
 namespace
 {
 const sf::Vector2i AWAY(700, 120);      // over no button and no row
-const sf::Vector2i ON_BUTTON(240, 840);
+const sf::Vector2i ON_BUTTON = Centre(Layout::RECORDS_MENU);
 const sf::Vector2i ON_ROW[3] = {{600, 270}, {600, 320}, {600, 370}};
 const char16_t LOAD_FAILED_TEXT[] = u"К сожалению, данные рекордов \nбыли повреждены или утеряны.";
 
@@ -123,7 +125,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, SystemClock(), boxes, nameDialog};
     CRecordsMode mode{services};
     sf::RenderWindow window{sf::VideoMode(100, 100), "records"}; // goes before the screen's cursors
 };
@@ -374,16 +376,21 @@ TEST_F(RecordsModeTest, OnlyALeftReleaseOnTheButtonLeadsToTheMenu)
         sf::Event event;
         int answer;
     };
+    // The button's edges count as on it; a pixel further out does not.
+    const sf::Vector2i first = TopLeftCorner(Layout::RECORDS_MENU);
+    const sf::Vector2i last = BottomRightCorner(Layout::RECORDS_MENU);
     const Case cases[] = {
-        {{78, 780}, MouseReleased(), MODE_MENU},  {{401, 780}, MouseReleased(), MODE_MENU},
-        {{78, 896}, MouseReleased(), MODE_MENU},  {{401, 896}, MouseReleased(), MODE_MENU},
-        {{77, 800}, MouseReleased(), MODE_RECORDS}, {{402, 800}, MouseReleased(), MODE_RECORDS},
-        {{200, 779}, MouseReleased(), MODE_RECORDS}, {{200, 897}, MouseReleased(), MODE_RECORDS},
+        {first, MouseReleased(), MODE_MENU},  {{last.x, first.y}, MouseReleased(), MODE_MENU},
+        {{first.x, last.y}, MouseReleased(), MODE_MENU},  {last, MouseReleased(), MODE_MENU},
+        {{first.x - 1, ON_BUTTON.y}, MouseReleased(), MODE_RECORDS},
+        {{last.x + 1, ON_BUTTON.y}, MouseReleased(), MODE_RECORDS},
+        {{ON_BUTTON.x, first.y - 1}, MouseReleased(), MODE_RECORDS},
+        {{ON_BUTTON.x, last.y + 1}, MouseReleased(), MODE_RECORDS},
         {ON_BUTTON, MouseReleased(sf::Mouse::Right), MODE_RECORDS},
         {ON_BUTTON, MousePressed(), MODE_RECORDS},
         {ON_BUTTON, KeyPressed(sf::Keyboard::Return), MODE_RECORDS},
         // Only where the pointer is now counts, not where the event says.
-        {AWAY, MouseReleased(sf::Mouse::Left, 240, 840), MODE_RECORDS},
+        {AWAY, MouseReleased(sf::Mouse::Left, ON_BUTTON.x, ON_BUTTON.y), MODE_RECORDS},
         {ON_BUTTON, MouseReleased(sf::Mouse::Left, 5, 5), MODE_MENU},
     };
     for (const Case& c : cases)
@@ -420,8 +427,8 @@ TEST_F(RecordsModeTest, TheHandCursorShowsOnlyOverTheMenuButton)
     const std::vector<std::uint32_t> hand = cursorAt(ON_BUTTON);
     ASSERT_FALSE(arrow.empty());
     ASSERT_NE(hand, arrow);
-    EXPECT_EQ(cursorAt({78, 780}), hand);
-    EXPECT_EQ(cursorAt({402, 896}), arrow);
+    EXPECT_EQ(cursorAt(TopLeftCorner(Layout::RECORDS_MENU)), hand);
+    EXPECT_EQ(cursorAt(BottomRightCorner(Layout::RECORDS_MENU) + sf::Vector2i(1, 0)), arrow);
     EXPECT_EQ(cursorAt(ON_ROW[0]), arrow); // a following trophy is no button
 }
 }

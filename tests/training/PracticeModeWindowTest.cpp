@@ -5,11 +5,13 @@
 #include "training/Drill.hpp"
 #include "cards/Explanation.hpp"
 #include "training/PracticeMode.hpp"
+#include "support/Places.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
 #include "support/TestDataFolder.hpp"
 #include "support/WindowSupport.hpp"
+#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +59,9 @@ namespace
 using O = ObjectCode;
 
 // Token centres by object code - 1, and places of the buttons, as the player sees them.
-const sf::Vector2i TOKEN_CENTRES[] = {{260, 440}, {130, 280}, {90, 440}, {420, 440}, {340, 280}};
+const sf::Vector2i TOKEN_CENTRES[] = {Centre(PRACTICE_TOKENS[0]), Centre(PRACTICE_TOKENS[1]),
+                                      Centre(PRACTICE_TOKENS[2]), Centre(PRACTICE_TOKENS[3]),
+                                      Centre(PRACTICE_TOKENS[4])};
 // The tokens read left to right along the upper row (mouse, book), then the lower (armchair, ghost, bottle):
 // the key of each, by object code - 1.
 const int KEY_NUMBERS[] = {4, 1, 3, 5, 2};
@@ -65,10 +69,10 @@ const sf::Keyboard::Key DIGITS[] = {sf::Keyboard::Num1, sf::Keyboard::Num2, sf::
                                     sf::Keyboard::Num5};
 const sf::Keyboard::Key KEYPAD[] = {sf::Keyboard::Numpad1, sf::Keyboard::Numpad2, sf::Keyboard::Numpad3,
                                     sf::Keyboard::Numpad4, sf::Keyboard::Numpad5};
-const sf::Vector2i ON_BACK(160, 76);
-const sf::Vector2i ON_TOGGLE(240, 754);
-const sf::Vector2i ON_SCOPE(680, 754);
-const sf::Vector2i ON_CARD(640, 380);
+const sf::Vector2i ON_BACK = Centre(Layout::PRACTICE_BACK);
+const sf::Vector2i ON_TOGGLE = Centre(Layout::PRACTICE_TOGGLE);
+const sf::Vector2i ON_SCOPE = Centre(Layout::PRACTICE_SCOPE);
+const sf::Vector2i ON_CARD(640, 380); // the middle of the card
 const sf::Color RIGHT_MARK(63, 163, 77);
 const sf::Color WRONG_MARK(229, 57, 53);
 
@@ -134,8 +138,7 @@ protected:
     CTestClock clock;
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
-    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(),
-                            ExecutableResources()};
+    const CTestServices services{folder, clock, boxes, nameDialog};
     CPracticeMode mode{services};
     sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
 };
@@ -394,8 +397,7 @@ TEST_F(PracticeModeTest, LogsItCannotUseStillGiveADrill)
         }
         // A run of the program that reads this log: a keeper, a screen and a window of its own.
         CTrainingLog log(folder.Data());
-        const Services fresh{clock, boxes, nameDialog, folder.Data(), log, folder.SettingsFile(),
-                             ExecutableResources()};
+        const CTestServices fresh{folder, log, clock, boxes, nameDialog};
         CPracticeMode practice(fresh);
         sf::RenderWindow own(sf::VideoMode(200, 150), "start");
         clock.Advance(1);

@@ -1,12 +1,15 @@
 // The progress screen over a small fixed log, read back from its frame's pixels.
 
 #include "cards/Deal.hpp"
+#include "training/ProgressColours.hpp"
 #include "training/ProgressMode.hpp"
+#include "support/Places.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/WindowSupport.hpp"
 #include "support/SimulatedPlayer.hpp"
 #include "support/TestDataFolder.hpp"
+#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +31,9 @@ struct CProgressModeProbe
 
 namespace
 {
-const sf::Vector2i ON_MENU_BUTTON(160, 76);
+const sf::Vector2i ON_MENU_BUTTON = Centre(Layout::PROGRESS_MENU);
 const sf::Vector2i AWAY(450, 760);
-const sf::Color BAR(44, 111, 214);
-const sf::Color WRONG_MARK(229, 57, 53);
-const sf::Color INK(34, 42, 96);
-const sf::Color AVERAGE(240, 140, 20);
+using namespace ProgressColours;
 
 // Bars rise from y 350 at x 82 + 31 k, 21 pixels wide, 140 pixels for the top of the scale.
 constexpr int BARS_BASE = 350;
@@ -165,7 +165,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, SystemClock(), boxes, nameDialog};
     CProgressMode mode{services};
     sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
 };
@@ -214,7 +214,7 @@ TEST_F(ProgressModeTest, AGameTheLogCouldNotTakeIsToldOnceARunOnTopOfTheCharts)
     // The waiting game is on the charts all the same.
     EXPECT_EQ(CProgressModeProbe::SlowCards(mode), 3u);
     const sf::Image frame = DrawFrame(mode, window, AWAY);
-    EXPECT_EQ(frame.getPixel(28, 200), sf::Color(183, 28, 28)); // the notice's frame
+    EXPECT_EQ(frame.getPixel(28, 200), NOTICE_INK); // the notice's frame
     mode.Deactivate();
 
     EXPECT_FALSE(folder.Log().Add(FixedGame(91000)));
@@ -255,16 +255,16 @@ TEST_F(ProgressModeTest, TheMenuButtonLeadsBackThePracticeButtonToTheDrillAndOth
     };
     const Case cases[] = {
         {ON_MENU_BUTTON, sf::Mouse::Left, MODE_MENU},
-        {{32, 30}, sf::Mouse::Left, MODE_MENU},
-        {{287, 122}, sf::Mouse::Left, MODE_MENU},
-        {{288, 122}, sf::Mouse::Left, MODE_PROGRESS},
+        {TopLeftCorner(Layout::PROGRESS_MENU), sf::Mouse::Left, MODE_MENU},
+        {BottomRightCorner(Layout::PROGRESS_MENU), sf::Mouse::Left, MODE_MENU},
+        {BottomRightCorner(Layout::PROGRESS_MENU) + sf::Vector2i(1, 0), sf::Mouse::Left, MODE_PROGRESS},
         {ON_MENU_BUTTON, sf::Mouse::Right, MODE_PROGRESS},
         {AWAY, sf::Mouse::Left, MODE_PROGRESS},
-        {{745, 78}, sf::Mouse::Left, MODE_PRACTICE},
-        {{620, 38}, sf::Mouse::Left, MODE_PRACTICE},  // its top-left corner
-        {{870, 118}, sf::Mouse::Left, MODE_PRACTICE}, // its bottom-right corner
-        {{871, 118}, sf::Mouse::Left, MODE_PROGRESS},
-        {{745, 78}, sf::Mouse::Right, MODE_PROGRESS},
+        {Centre(Layout::PROGRESS_PRACTICE), sf::Mouse::Left, MODE_PRACTICE},
+        {TopLeftCorner(Layout::PROGRESS_PRACTICE), sf::Mouse::Left, MODE_PRACTICE},
+        {BottomRightCorner(Layout::PROGRESS_PRACTICE), sf::Mouse::Left, MODE_PRACTICE},
+        {BottomRightCorner(Layout::PROGRESS_PRACTICE) + sf::Vector2i(1, 0), sf::Mouse::Left, MODE_PROGRESS},
+        {Centre(Layout::PROGRESS_PRACTICE), sf::Mouse::Right, MODE_PROGRESS},
     };
     for (const Case& c : cases)
     {
@@ -541,7 +541,7 @@ TEST_F(ProgressModeTest, TheProofPanelSaysWhatTheTrialShowsAndWhenItIsTooEarly)
     EXPECT_EQ(helps[0].rfind(u"За 20 игр: тренированные карты −", 0), 0u);
     EXPECT_EQ(helps[1].rfind(u"Тренировки помогают: с ними карты быстрее на ", 0), 0u);
     EXPECT_NE(helps[1].find(u"Проверка окончена."), std::u16string::npos);
-    EXPECT_EQ(CProgressModeProbe::Texts(mode).back().getFillColor(), sf::Color(63, 163, 77));
+    EXPECT_EQ(CProgressModeProbe::Texts(mode).back().getFillColor(), HELPS);
     DrawFrame(mode, window, AWAY);
 
     mode.ShowLog(season(1.0, 8));

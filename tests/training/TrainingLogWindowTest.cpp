@@ -9,8 +9,8 @@
 
 namespace
 {
-const sf::Vector2i ON_MENU_BUTTON(150, 70);
-const sf::Vector2i ON_PAUSE_BUTTON(686, 76);
+const sf::Vector2i ON_MENU_BUTTON = Centre(Layout::GAME_MENU);
+const sf::Vector2i ON_PAUSE_BUTTON = Centre(Layout::GAME_PAUSE);
 
 class TrainingLogGameTest : public GameScreenTest
 {

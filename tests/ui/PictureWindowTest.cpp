@@ -7,6 +7,7 @@
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestDataFolder.hpp"
 #include "support/WindowSupport.hpp"
+#include "support/TestServices.hpp"
 #include "ui/Picture.hpp"
 #include "ui/ScreenParts.hpp"
 
@@ -226,7 +227,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{SystemClock(), boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, SystemClock(), boxes, nameDialog};
     sf::RenderWindow window{sf::VideoMode(200, 150), "start"};
 };
 

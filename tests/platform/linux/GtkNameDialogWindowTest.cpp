@@ -7,6 +7,7 @@
 #include "platform/NameDialog.hpp"
 #include "records/EnterNameDlg.hpp"
 
+#include <SFML/System/Clock.hpp>
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -314,25 +315,34 @@ TEST_F(GtkNameDialogTest, ARefusedNameWarnsInABoxOwnedByTheDialogWhichStaysOpenW
     std::vector<std::string> fieldAfterTheBox;
     std::vector<bool> keyboardBackAfterTheBox;
     sf::WindowHandle dialogWindow = 0;
+    sf::Clock sinceTheBox;
     const auto noteTheBox = [&](const Shown& on) {
         dialogWindow = XidOf(on.dialog);
         warnings.push_back({BoxText(on.box), gtk_window_get_title(GTK_WINDOW(on.box)), IconOf(on.box),
                             TransientFor(on.box)});
         PressKey(on.box, XK_Return);
+        sinceTheBox.restart();
+    };
+    const auto keyboardIsBack = [](const Shown& on) {
+        return KeyboardFocus() == XidOf(on.dialog) && gtk_widget_has_focus(Control(on.dialog, IDC_NAME_EDIT));
+    };
+    // The window manager hands the focus back a moment after the box goes, later on a busy machine: the
+    // note waits for it to settle, up to two seconds.
+    const auto focusSettled = [&](const Shown& on) {
+        return keyboardIsBack(on) || sinceTheBox.getElapsedTime() > sf::seconds(2);
     };
     const auto noteTheField = [&](const Shown& on) {
         fieldAfterTheBox.push_back(FieldText(on.dialog));
-        keyboardBackAfterTheBox.push_back(KeyboardFocus() == XidOf(on.dialog) &&
-                                          gtk_widget_has_focus(Control(on.dialog, IDC_NAME_EDIT)));
+        keyboardBackAfterTheBox.push_back(keyboardIsBack(on));
     };
 
     const int result = Run({OnDialog([](const Shown& on) { PressKey(on.dialog, XK_Return); }),
                             OnBox(noteTheBox),
-                            OnDialog(noteTheField),
+                            OnDialogWhen(focusSettled, noteTheField),
                             OnDialog([](const Shown& on) { Type(on.dialog, "   "); }),
                             OnDialog([](const Shown& on) { PressKey(on.dialog, XK_Return); }),
                             OnBox(noteTheBox),
-                            OnDialog(noteTheField),
+                            OnDialogWhen(focusSettled, noteTheField),
                             // Typing goes on in the field where it was.
                             OnDialog([](const Shown& on) {
                                 Type(on.dialog, "q");

@@ -8,11 +8,13 @@
 #include "menu/SettingsMode.hpp"
 #include "platform/ProgramWindow.hpp"
 #include "records/RecordsMode.hpp"
+#include "support/Places.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
 #include "support/WindowSupport.hpp"
 #include "support/TestDataFolder.hpp"
+#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -354,7 +356,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, clock, boxes, nameDialog};
     // The window goes first: closing it puts back the last cursor it was given, which must still exist.
     CMenuGameMode menu{services};
     CMainGameMode game{services};
@@ -468,10 +470,9 @@ TEST_F(WindowPlacementTest, AWindowManagerThatAnswersLateStillGetsEachWindowCent
 }
 
 // Where the player clicks, in each screen's own coordinates: the drawn places of the buttons and tokens.
-const sf::Vector2i MENU_PLAY(680, 125);
-const sf::Vector2i MENU_EXIT(680, 485);
-const sf::Vector2i RECORDS_TO_MENU(240, 840);
-const sf::Vector2i TOKEN_CENTRES[] = {{260, 440}, {130, 280}, {90, 440}, {420, 440}, {340, 280}};
+const sf::Vector2i MENU_PLAY = Centre(Layout::MENU_PLAY);
+const sf::Vector2i MENU_EXIT = Centre(Layout::MENU_EXIT);
+const sf::Vector2i RECORDS_TO_MENU = Centre(Layout::RECORDS_MENU);
 
 // Clicks as a player would, one a frame, at the place each screen draws in the window it has now: the real
 // pointer goes to that place in the window's pixels, wherever and however large the window is.
@@ -547,7 +548,7 @@ TEST(WindowFitTest, AWholeGameIsPlayedByTheDrawnPlacesOnWhateverScreenItRuns)
     CScriptedNameDialog nameDialog;
     nameDialog.steps = {{true, u"Тестер"}};
     CTestClock clock(0x1234'0000'0000 + 1000); // the deal's seed is the tick count's low 32 bits
-    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, clock, boxes, nameDialog};
     CMenuGameMode menu{services};
     CMainGameMode game{services};
     CRecordsMode recordsScreen{services};
@@ -558,7 +559,7 @@ TEST(WindowFitTest, AWholeGameIsPlayedByTheDrawnPlacesOnWhateverScreenItRuns)
     CPlayerOnTheDesktop player(display.get());
     player.Click(MENU_PLAY);
     for (std::uint32_t card : DealFromSeed(1000))
-        player.Click(TOKEN_CENTRES[static_cast<int>(CARD_ANSWERS[card]) - 1]);
+        player.Click(GameTokenCentre(CARD_ANSWERS[card]));
     player.Click(RECORDS_TO_MENU);
     player.Click(MENU_EXIT);
 

@@ -8,6 +8,7 @@
 #include "support/ScriptedNameDialog.hpp"
 #include "support/TestClock.hpp"
 #include "support/TestDataFolder.hpp"
+#include "support/TestServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ protected:
     CScriptedBoxes boxes;
     CScriptedNameDialog nameDialog;
     CTestDataFolder folder;
-    const Services services{clock, boxes, nameDialog, folder.Data(), folder.Log(), folder.SettingsFile(), ExecutableResources()};
+    const CTestServices services{folder, clock, boxes, nameDialog};
     // The window goes first: closing it puts back the last cursor it was given, which must still exist.
     CMenuGameMode menu{services};
     CMainGameMode game{services};
