@@ -29,9 +29,15 @@ protected:
     {
         Start();
         std::uint32_t slowness = 25 * 6000 - thousandths;
-        // The last card stays the card on show behind every box of the sequence.
+        // The last card stays the card on show behind every box of the sequence; a test's own look under the
+        // boxes runs as well.
         std::vector<std::uint32_t> cardsUnderBoxes;
-        boxes.whileOpen = [&](const ShownBox&) { cardsUnderBoxes.push_back(game.GetCurrentCard()); };
+        const auto testsOwn = boxes.whileOpen;
+        boxes.whileOpen = [&](const ShownBox& box) {
+            cardsUnderBoxes.push_back(game.GetCurrentCard());
+            if (testsOwn)
+                testsOwn(box);
+        };
         int result = MODE_GAME;
         for (std::uint32_t card = 0; card < CARDS_PER_GAME; ++card)
         {
@@ -40,7 +46,7 @@ protected:
             clock.Advance(elapsed);
             result = ClickToken(AnswerOnShow());
         }
-        boxes.whileOpen = nullptr;
+        boxes.whileOpen = testsOwn;
         EXPECT_EQ(game.GetScore(), thousandths);
         EXPECT_EQ(game.GetCurrentCard(), 24u);
         EXPECT_FALSE(cardsUnderBoxes.empty());

@@ -12,6 +12,7 @@
 #include "support/TestDataFolder.hpp"
 #include "support/WindowSupport.hpp"
 #include "support/TestServices.hpp"
+#include "ui/Look.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +74,6 @@ const sf::Vector2i ON_BACK = Centre(Layout::PRACTICE_BACK);
 const sf::Vector2i ON_TOGGLE = Centre(Layout::PRACTICE_TOGGLE);
 const sf::Vector2i ON_SCOPE = Centre(Layout::PRACTICE_SCOPE);
 const sf::Vector2i ON_CARD(640, 380); // the middle of the card
-const sf::Color RIGHT_MARK(63, 163, 77);
-const sf::Color WRONG_MARK(229, 57, 53);
 
 std::size_t Index(O code)
 {
@@ -257,11 +256,11 @@ TEST_F(PracticeModeTest, AWholeDrillByClicksMarksTheTokensAndExplainsOnlyMistake
         // The right token framed in green, the wrong one in red, each just inside its rectangle's left edge.
         const sf::Image frame = DrawFrame(mode, window, ON_CARD);
         const sf::Vector2i rightCentre = TOKEN_CENTRES[Index(right)];
-        EXPECT_EQ(frame.getPixel(rightCentre.x - 67, rightCentre.y), RIGHT_MARK);
+        EXPECT_EQ(frame.getPixel(rightCentre.x - 67, rightCentre.y), RIGHT);
         if (wrong)
         {
             const sf::Vector2i wrongCentre = TOKEN_CENTRES[Index(chosen)];
-            EXPECT_EQ(frame.getPixel(wrongCentre.x - 67, wrongCentre.y), WRONG_MARK);
+            EXPECT_EQ(frame.getPixel(wrongCentre.x - 67, wrongCentre.y), WRONG);
         }
         // Asked for every explanation now, the right answer is explained too.
         if (k == 10 && !wrong)
