@@ -169,6 +169,9 @@ void CBenchPlayer::BuildScript()
             idle(SETTLE_FRAMES);
             click(BenchScreen::Progress, PROGRESS_TO_PRACTICE, "");
             add(Op::PlayDrill, BenchScreen::Practice);
+            // The summary takes no input for its first moment, so that a click meant for the last card does
+            // not leave it unread.
+            add(Op::Wait, BenchScreen::Practice).frames = PRACTICE_SUMMARY_QUIET_MS;
             click(BenchScreen::Practice, PRACTICE_TO_PROGRESS, "");
             idle(SETTLE_FRAMES);
             click(BenchScreen::Progress, PROGRESS_TO_MENU, "");
@@ -278,6 +281,12 @@ bool CBenchPlayer::PlayStep(sf::RenderWindow& window, std::int64_t now)
     }
     case Op::Idle:
         if (m_stepFrames++ < step.frames)
+            return true;
+        break;
+    case Op::Wait:
+        if (m_stepFrames++ == 0)
+            m_stepStartNs = now;
+        if (now - m_stepStartNs < static_cast<std::int64_t>(step.frames) * 1'000'000)
             return true;
         break;
     case Op::Click:

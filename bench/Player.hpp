@@ -88,6 +88,7 @@ private:
         ResetPeak,     // start the memory peak over
         SampleGrowth,  // note the memory between the rounds of one path (Step::change names the path)
         PlayDrill,     // answer every card of a drill and ask for the next, one click a frame
+        Wait,          // let frames pass for Step::frames milliseconds, the pointer still
     };
 
     struct Step

@@ -24,6 +24,8 @@ const sf::Vector2i PROGRESS_TO_PRACTICE(745, 78);
 const sf::Vector2i PRACTICE_ANSWER(260, 440);
 const sf::Vector2i PRACTICE_NEXT(650, 400);
 const sf::Vector2i PRACTICE_TO_PROGRESS(160, 76);
+// The drill's summary ignores input for a second after it appears; the player waits a little longer.
+constexpr int PRACTICE_SUMMARY_QUIET_MS = 1200;
 
 // Game window.
 const sf::Vector2i GAME_TO_MENU(160, 76);
