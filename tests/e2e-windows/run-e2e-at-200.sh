@@ -45,7 +45,7 @@ click_at() {
 
 echo "== The menu, twice its size"
 # A records file that fails its check, so that the records screen has a box to show over itself.
-printf 'not a table of records' > "$work/game/KTdatabase.ktb"
+printf "not a table of records" > "$work/game/KTdatabase.ktb"
 start_program game "$work/game/kutermik.exe"
 menu=$(wait_for_window "Кутерьмик!")
 expect_client_size "$menu" 1700x1300 "Кутерьмик!"

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <system_error>
 
 namespace
 {
@@ -332,7 +333,13 @@ TEST_F(RecordsFileOnDiskTest, TellsAMissingFileFromOneThatCannotBeUsed)
     };
     const Case cases[] = {
         {"no file", [] {}, RecordsLoad::NoFile, {}},
-        {"a link leading nowhere", [&] { fs::create_symlink(path.string() + ".gone", path); }, RecordsLoad::NoFile, {}},
+        // Where the system makes no links (Windows without the right), this case is the first one again.
+        {"a link leading nowhere",
+         [&] {
+             std::error_code noLinks;
+             fs::create_symlink(path.string() + ".gone", path, noLinks);
+         },
+         RecordsLoad::NoFile, {}},
         {"a sound file", [&] { ASSERT_TRUE(WriteRecordsFile(u"A|1|", m_file.Data())); }, RecordsLoad::Loaded,
          {{1, u"A"}}},
         {"an empty file", [&] { WriteBytes(path, {}); }, RecordsLoad::Failed, {}},
