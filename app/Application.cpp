@@ -66,7 +66,7 @@ int RunApplication(CEventSource& events, CClock& clock)
 
     const CScreenRegistry screens(menu, {&game, &records, &progress, &practice, &settings});
 
-    const int exitCode = RunMainLoop(gameWindow, screens, events);
+    const int exitCode = RunMainLoop(gameWindow, screens, events, settingsFile);
     if (window.isOpen())
         window.setMouseCursor(finalCursor);
     return exitCode;

@@ -7,6 +7,11 @@ bool CWindowEventSource::PollEvent(CGameWindowInput& gameWindow, sf::Event& even
     return gameWindow.Poll(event);
 }
 
+void CWindowEventSource::WaitForEvent(CGameWindowInput& gameWindow, std::uint64_t milliseconds)
+{
+    gameWindow.WaitForInput(milliseconds);
+}
+
 namespace
 {
 // Every activation opens a new window, which needs the program's icon again.
@@ -17,7 +22,8 @@ void Enter(CGameMode& mode, sf::RenderWindow& window)
 }
 }
 
-int RunMainLoop(CGameWindowInput& gameWindow, const CScreenRegistry& screens, CEventSource& events)
+int RunMainLoop(CGameWindowInput& gameWindow, const CScreenRegistry& screens, CEventSource& events,
+                CSettingsFile& settings)
 {
     sf::RenderWindow& window = gameWindow.Window();
     CGameMode* active = &screens.Menu();
@@ -25,6 +31,8 @@ int RunMainLoop(CGameWindowInput& gameWindow, const CScreenRegistry& screens, CE
 
     while (window.isOpen())
     {
+        // Hands the native windows their input: on Windows the game window's events reach SFML only through it.
+        PumpNativeUi();
         sf::Event event;
         while (events.PollEvent(gameWindow, event))
         {
@@ -57,7 +65,8 @@ int RunMainLoop(CGameWindowInput& gameWindow, const CScreenRegistry& screens, CE
         active->Draw(&window);
         ShowDrawnWindow(window);
         window.display();
-        PumpNativeUi();
+        if (window.isOpen() && settings.Get().frames == FrameMode::Economical)
+            events.WaitForEvent(gameWindow, active->NextChangeIn());
     }
     return EXIT_WINDOW_CLOSED;
 }

@@ -42,6 +42,7 @@ struct Row
     const char* label;
     double target;
     bool absolute = false;
+    bool gameOnly = false; // a figure of the game's alone: the floor has no frame modes
 };
 
 const Row ROWS[] = {
@@ -74,6 +75,20 @@ const Row ROWS[] = {
     {"growth.leave.per_round_mb", "growth per game left for the menu, MB", 0.25, true},
     {"growth.records.per_round_mb", "growth per records visit, MB", 0.25, true},
     {"growth.drill.per_round_mb", "growth per drill, MB", 0.25, true},
+    {"pacing.fast.menu_idle_cpu_pct", "menu left alone, fast, % of a core", 0, true, true},
+    {"pacing.economical.menu_idle_cpu_pct", "  economical, % of a core", 5, true, true},
+    {"pacing.fast.game_idle_cpu_pct", "game left alone, fast, % of a core", 0, true, true},
+    {"pacing.economical.game_idle_cpu_pct", "  economical, % of a core", 5, true, true},
+    {"pacing.economical.game_idle_frames", "  economical, frames drawn", 0, true, true},
+    {"pacing.economical.countdown_late_ms.max", "  economical, countdown step late, ms", 0, true, true},
+    {"pacing.fast.menu_input_ms.median", "menu move to loop, fast, median ms", 0, true, true},
+    {"pacing.fast.menu_input_ms.p99", "  fast, p99 ms", 0, true, true},
+    {"pacing.economical.menu_input_ms.median", "  economical, median ms", 1, true, true},
+    {"pacing.economical.menu_input_ms.p99", "  economical, p99 ms", 0, true, true},
+    {"pacing.fast.game_input_ms.median", "game move to loop, fast, median ms", 0, true, true},
+    {"pacing.fast.game_input_ms.p99", "  fast, p99 ms", 0, true, true},
+    {"pacing.economical.game_input_ms.median", "  economical, median ms", 1, true, true},
+    {"pacing.economical.game_input_ms.p99", "  economical, p99 ms", 0, true, true},
 };
 
 struct Options
@@ -81,6 +96,7 @@ struct Options
     int rounds = 3;
     int decodes = 15;                // times the card sheets are decoded by each decoder
     std::vector<std::string> passed; // handed to every run
+    std::vector<std::string> pacing; // handed to the game's pacing runs
     std::string json = "bench-results.json";
 };
 
@@ -88,7 +104,7 @@ void Usage(const char* program)
 {
     std::cerr << "usage: " << program
               << " [--rounds N] [--hover-seconds S] [--changes N] [--games N] [--leaves N] [--visits N] [--drills N]"
-                 " [--decodes N] [--json FILE]\n";
+                 " [--idle-seconds S] [--inputs N] [--decodes N] [--json FILE]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -108,6 +124,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
         else if (option == "--hover-seconds" || option == "--changes" || option == "--games" || option == "--leaves"
                  || option == "--visits" || option == "--drills")
             options.passed.insert(options.passed.end(), {option, value});
+        else if (option == "--idle-seconds" || option == "--inputs")
+            options.pacing.insert(options.pacing.end(), {option, value});
         else
             return false;
     }
@@ -263,6 +281,16 @@ int main(int argc, char** argv)
             floorFigures = Run(floor, options.passed);
             gameFigures = Run(game, options.passed);
         }
+        // Each frame mode of the game alone; the economical first, so the next round's runs find the fast one.
+        for (const char* mode : {"economical", "fast"})
+        {
+            std::vector<std::string> arguments = {"--pacing", mode};
+            arguments.insert(arguments.end(), options.pacing.begin(), options.pacing.end());
+            const std::optional<Figures> pacing = Run(game, arguments);
+            if (!pacing || !gameFigures)
+                return 1;
+            gameFigures->insert(pacing->begin(), pacing->end());
+        }
         if (!gameFigures || !floorFigures)
             return 1;
         for (const Row& row : ROWS)
@@ -272,7 +300,7 @@ int main(int argc, char** argv)
             const double floorValue = (*floorFigures)[row.key];
             summary.game.push_back(gameValue);
             summary.floor.push_back(floorValue);
-            if (floorValue > 0)
+            if (floorValue > 0 && !row.gameOnly)
                 summary.ratios.push_back(gameValue / floorValue);
         }
     }
@@ -313,7 +341,7 @@ int main(int argc, char** argv)
             target = (row.absolute ? "<=" + Format(row.target) : "<=" + Format(row.target) + "x");
         std::ostringstream line;
         line << std::left << std::setw(40) << row.label << std::right << std::setw(9) << Format(gameValue)
-             << std::setw(9) << Format(floorValue) << std::setw(8) << (hasRatio ? Format(ratio) : "")
+             << std::setw(9) << (row.gameOnly ? "-" : Format(floorValue)) << std::setw(8) << (hasRatio ? Format(ratio) : "")
              << std::setw(14) << spread << std::setw(9) << target << verdict;
         const std::string text = line.str();
         table << text.substr(0, text.find_last_not_of(' ') + 1) << "\n";

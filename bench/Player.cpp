@@ -59,6 +59,13 @@ bool ParseBenchOptions(int argc, char** argv, BenchOptions& options)
             options.visits = static_cast<int>(number);
         else if (std::strcmp(argv[i], "--drills") == 0 && valued && ReadNumber(argv[++i], number))
             options.drills = static_cast<int>(number);
+        else if (std::strcmp(argv[i], "--pacing") == 0 && valued &&
+                 (std::strcmp(argv[i + 1], "fast") == 0 || std::strcmp(argv[i + 1], "economical") == 0))
+            options.pacing = argv[++i];
+        else if (std::strcmp(argv[i], "--idle-seconds") == 0 && valued && ReadNumber(argv[++i], number) && number > 0)
+            options.idleSeconds = number;
+        else if (std::strcmp(argv[i], "--inputs") == 0 && valued && ReadNumber(argv[++i], number) && number >= 1)
+            options.inputs = static_cast<int>(number);
         else
             return false;
     }
@@ -68,7 +75,8 @@ bool ParseBenchOptions(int argc, char** argv, BenchOptions& options)
 void PrintBenchUsage(const char* program)
 {
     std::cerr << "usage: " << program
-              << " [--hover-seconds S] [--changes N] [--games N] [--leaves N] [--visits N] [--drills N] [--warm-up]\n";
+              << " [--hover-seconds S] [--changes N] [--games N] [--leaves N] [--visits N] [--drills N] [--warm-up]"
+                 " [--pacing fast|economical] [--idle-seconds S] [--inputs N]\n";
 }
 
 CBenchPlayer::CBenchPlayer(CBenchTarget& target, const BenchOptions& options, std::int64_t startNs,

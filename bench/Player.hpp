@@ -23,10 +23,13 @@ struct BenchOptions
     int visits = 20;          // visits to the records screen, after those
     int drills = 10;          // whole drills, after those, where the program has them
     bool warmUp = false;      // only start and exit: fills the file cache before the measured runs
+    std::string pacing;       // fast or economical: measures that frame mode alone (bench/game/Pacing.hpp)
+    double idleSeconds = 3;   // how long the pacing run leaves each screen alone
+    int inputs = 30;          // pointer moves the pacing run times on each screen
 };
 
-// Reads --hover-seconds S, --changes N, --games N, --leaves N, --visits N, --drills N and --warm-up; false for
-// anything else.
+// Reads --hover-seconds S, --changes N, --games N, --leaves N, --visits N, --drills N, --warm-up, --pacing MODE,
+// --idle-seconds S and --inputs N; false for anything else.
 bool ParseBenchOptions(int argc, char** argv, BenchOptions& options);
 
 // How to call a program of the benchmark, for a command line ParseBenchOptions refused.

@@ -227,6 +227,7 @@ void CMainGameMode::Draw(sf::RenderWindow* window)
 
     const std::uint64_t cardsLeft = m_deal.size() - m_currentCard;
     m_txtPointsOnOffer.setString(UIntToString(m_pointsOnOffer));
+    m_pointsOnOfferDrawn = m_pointsOnOffer;
     m_txtCardsLeft.setString(ToSfString(CARDS_LEFT_CAPTION + UInt64ToWString(cardsLeft)));
     m_txtScore.setString(UIntToString(WholePoints(m_score)));
     DrawSharpText(*window, m_txtCardsLeft);
@@ -242,6 +243,14 @@ void CMainGameMode::StepCountdown()
     const Countdown next = ::StepCountdown({m_pointsOnOffer, m_countdownTick}, m_services.clock.Now());
     m_pointsOnOffer = next.pointsOnOffer;
     m_countdownTick = next.lastStepTick;
+}
+
+std::uint64_t CMainGameMode::NextChangeIn()
+{
+    // The countdown steps at the end of a frame, so a step it took then is not on screen yet.
+    if (m_pointsOnOfferDrawn != m_pointsOnOffer)
+        return 0;
+    return NextCountdownStepIn({m_pointsOnOffer, m_countdownTick}, m_services.clock.Now()).value_or(NO_CHANGE_OF_ITS_OWN);
 }
 
 void CMainGameMode::Deactivate()

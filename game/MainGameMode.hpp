@@ -29,6 +29,8 @@ public:
     void Draw(sf::RenderWindow* window) override;
     int HandleEvent(const sf::Event* event, sf::RenderWindow* window) override;
     int GetCode() override;
+    // The points on offer count down by themselves.
+    std::uint64_t NextChangeIn() override;
 
     // The score of the game so far, in thousandths of a point.
     std::uint32_t GetScore() const { return m_score; }
@@ -68,6 +70,7 @@ private:
     std::uint32_t m_pointsOnOffer = 6;
     std::uint64_t m_cardShownTick = 0;
     std::uint64_t m_countdownTick = 0;
+    std::uint32_t m_pointsOnOfferDrawn = 0; // as the last frame showed them; 0 before the first
 
     sf::Cursor m_cursorHand;
     sf::Cursor m_cursorArrow;

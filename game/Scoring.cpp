@@ -30,6 +30,14 @@ Countdown StepCountdown(const Countdown& countdown, std::uint64_t now)
     return {countdown.pointsOnOffer - 1, now};
 }
 
+std::optional<std::uint64_t> NextCountdownStepIn(const Countdown& countdown, std::uint64_t now)
+{
+    if (countdown.pointsOnOffer <= POINTS_ON_OFFER_FLOOR)
+        return std::nullopt;
+    const std::uint64_t since = now - countdown.lastStepTick;
+    return since >= COUNTDOWN_STEP ? 0 : COUNTDOWN_STEP - since;
+}
+
 std::uint32_t WholePoints(std::uint32_t score)
 {
     return score / THOUSANDTHS;

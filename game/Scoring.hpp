@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // The rules of the score, over plain numbers: scores in thousandths of a point, times in milliseconds.
 
@@ -24,6 +25,10 @@ struct Countdown
 // The countdown seen at tick now: one point less, counted from now, once a whole second has passed since
 // the last change; never below one point.
 Countdown StepCountdown(const Countdown& countdown, std::uint64_t now);
+
+// In how many milliseconds, seen at tick now, the countdown steps next (0 when a step is due already); nothing
+// once it shows its last point.
+std::optional<std::uint64_t> NextCountdownStepIn(const Countdown& countdown, std::uint64_t now);
 
 // The whole points of a score; the thousandths are dropped.
 std::uint32_t WholePoints(std::uint32_t score);

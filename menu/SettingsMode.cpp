@@ -34,17 +34,21 @@ const ChoiceText CHOICES[] = {
      u"Для тех, кто путает красный с зелёным или синий с зелёным:\nу каждого цвета свой оттенок и свой узор."},
 };
 
+// The economical frame mode, switched on and off by a click on its panel.
+constexpr PixelRect FRAMES_PANEL = Layout::SETTINGS_FRAMES;
+const char16_t FRAMES_TITLE[] = u"Экономный режим";
+const char16_t FRAMES_NOTE[] =
+    u"Окно перерисовывается, только когда на нём что-то меняется:\nменьше нагрузка на процессор, дольше работа от батареи.";
+
 // The tokens of a panel in the order of the object codes, where they lie in the token picture.
 const PixelRect TOKEN_PICTURES[] = {Layout::TOKENS_GHOST, Layout::TOKENS_MOUSE, Layout::TOKENS_ARMCHAIR,
                                     Layout::TOKENS_BOTTLE, Layout::TOKENS_BOOK};
-constexpr float TOKEN_SCALE = 0.5f;
-constexpr float TOKEN_STEP = 78.f;
-// From the panel's top left: the round mark of the chosen panel, its title, its tokens, its note below.
-const sf::Vector2f MARK_AT(24.f, 28.f);
-constexpr float MARK_RADIUS = 13.f;
-const sf::Vector2f TITLE_AT(64.f, 22.f);
-const sf::Vector2f TOKENS_AT(370.f, 12.f);
-const sf::Vector2f NOTE_AT(24.f, 100.f);
+constexpr float TOKEN_STEP = 72.f;
+const sf::Vector2f TITLE_AT(64.f, 18.f);
+const sf::Vector2f NOTE_AT(24.f, 80.f);
+// The frame mode's panel: its square mark, its title beside it, its note below.
+const sf::Vector2f FRAMES_TITLE_AT(64.f, 12.f);
+const sf::Vector2f FRAMES_NOTE_AT(24.f, 52.f);
 constexpr unsigned TITLE_SIZE = 30;
 constexpr unsigned NOTE_SIZE = 17;
 const sf::Color CHOSEN(0xe8, 0x90, 0x1c);
@@ -62,6 +66,7 @@ void CSettingsMode::Activate(sf::RenderWindow* window)
     LoadFontResource(m_services.resources, m_font);
     for (std::size_t i = 0; i < m_choices.size(); ++i)
         SetUpChoice(m_choices[i], i, *window);
+    SetUpFramesChoice();
     m_settings = m_services.settings.Get();
     LoadPointerCursors(m_cursorHand, m_cursorArrow);
 }
@@ -74,17 +79,30 @@ void CSettingsMode::SetUpChoice(Choice& choice, std::size_t index, const sf::Ren
     for (std::size_t k = 0; k < choice.sprTokens.size(); ++k)
     {
         SetUpPlainSprite(choice.sprTokens[k], choice.picTokens, TOKEN_PICTURES[k],
-                         panel + TOKENS_AT + sf::Vector2f(TOKEN_STEP * static_cast<float>(k), 0.f));
-        choice.sprTokens[k].scale(TOKEN_SCALE, TOKEN_SCALE);
+                         panel + SettingsPanel::TOKENS_AT + sf::Vector2f(TOKEN_STEP * static_cast<float>(k), 0.f));
+        choice.sprTokens[k].scale(SettingsPanel::TOKEN_SCALE, SettingsPanel::TOKEN_SCALE);
     }
     SetUpText(choice.txtTitle, m_font, TITLE_SIZE, panel + TITLE_AT, SETTINGS_INK);
     choice.txtTitle.setString(ToSfString(text.title));
     SetUpText(choice.txtNote, m_font, NOTE_SIZE, panel + NOTE_AT, SETTINGS_INK);
     choice.txtNote.setString(ToSfString(text.note));
-    choice.shpMark.setRadius(MARK_RADIUS);
+    choice.shpMark.setRadius(SettingsPanel::MARK_RADIUS);
     choice.shpMark.setOutlineColor(SETTINGS_INK);
     choice.shpMark.setOutlineThickness(3.f);
-    choice.shpMark.setPosition(panel + MARK_AT);
+    choice.shpMark.setPosition(panel + SettingsPanel::MARK_AT);
+}
+
+void CSettingsMode::SetUpFramesChoice()
+{
+    const sf::Vector2f panel = TopLeft(FRAMES_PANEL);
+    SetUpText(m_txtFramesTitle, m_font, TITLE_SIZE, panel + FRAMES_TITLE_AT, SETTINGS_INK);
+    m_txtFramesTitle.setString(ToSfString(FRAMES_TITLE));
+    SetUpText(m_txtFramesNote, m_font, NOTE_SIZE, panel + FRAMES_NOTE_AT, SETTINGS_INK);
+    m_txtFramesNote.setString(ToSfString(FRAMES_NOTE));
+    m_shpFramesMark.setSize(sf::Vector2f(SettingsPanel::FRAMES_MARK_SIDE, SettingsPanel::FRAMES_MARK_SIDE));
+    m_shpFramesMark.setOutlineColor(SETTINGS_INK);
+    m_shpFramesMark.setOutlineThickness(3.f);
+    m_shpFramesMark.setPosition(panel + SettingsPanel::FRAMES_MARK_AT);
 }
 
 int CSettingsMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
@@ -98,19 +116,26 @@ int CSettingsMode::HandleEvent(const sf::Event* event, sf::RenderWindow* window)
         return MODE_MENU;
     for (const ChoiceText& choice : CHOICES)
     {
-        if (Contains(choice.panel, pointer))
-            Choose(choice.colours, window);
+        // The file is written only when the player changes a setting.
+        if (Contains(choice.panel, pointer) && choice.colours != m_settings.colours)
+        {
+            Settings chosen = m_settings;
+            chosen.colours = choice.colours;
+            Keep(chosen, window);
+        }
+    }
+    if (Contains(FRAMES_PANEL, pointer))
+    {
+        Settings chosen = m_settings;
+        chosen.frames = m_settings.frames == FrameMode::Economical ? FrameMode::Fast : FrameMode::Economical;
+        Keep(chosen, window);
     }
     return MODE_SETTINGS;
 }
 
-void CSettingsMode::Choose(ColourSet colours, sf::RenderWindow* window)
+void CSettingsMode::Keep(const Settings& chosen, sf::RenderWindow* window)
 {
-    // The file is written only when the player changes a setting, and the screen shows what the file holds.
-    if (colours == m_settings.colours)
-        return;
-    Settings chosen = m_settings;
-    chosen.colours = colours;
+    // The screen shows what the file holds.
     if (m_services.settings.Save(chosen))
     {
         m_settings = chosen;
@@ -141,6 +166,11 @@ void CSettingsMode::Draw(sf::RenderWindow* window)
             window->draw(token);
         overButton = overButton || (!chosen && Contains(CHOICES[i].panel, pointer));
     }
+    m_shpFramesMark.setFillColor(m_settings.frames == FrameMode::Economical ? CHOSEN : sf::Color::White);
+    window->draw(m_shpFramesMark);
+    DrawSharpText(*window, m_txtFramesTitle);
+    DrawSharpText(*window, m_txtFramesNote);
+    overButton = overButton || Contains(FRAMES_PANEL, pointer);
     ShowPointerCursor(*window, overButton, m_cursorHand, m_cursorArrow);
 }
 

@@ -8,56 +8,64 @@ const char SETTINGS_HEADER[] = "kutermik-settings;1";
 
 namespace
 {
-const std::string_view COLOURS_KEY = "colours";
-const std::string_view EXPLAIN_KEY = "explain";
-
 // A settings file is a few dozen bytes; a larger one was not written by this program.
 constexpr std::size_t MAX_SETTINGS_BYTES = 4096;
 
-struct ColourSetName
+// One value of a setting and its word in the file.
+template <typename Value>
+struct Word
 {
-    ColourSet set;
-    std::string_view name;
+    Value value;
+    std::string_view word;
 };
 
-constexpr std::array<ColourSetName, 2> COLOUR_SET_NAMES = {{
-    {ColourSet::Standard, "standard"},
-    {ColourSet::Aid, "aid"},
-}};
+constexpr std::array<Word<ColourSet>, 2> COLOUR_WORDS = {{{ColourSet::Standard, "standard"}, {ColourSet::Aid, "aid"}}};
+constexpr std::array<Word<ExplainedAnswers>, 2> EXPLAIN_WORDS = {
+    {{ExplainedAnswers::All, "all"}, {ExplainedAnswers::Mistakes, "mistakes"}}};
+constexpr std::array<Word<FrameMode>, 2> FRAME_WORDS = {{{FrameMode::Fast, "fast"}, {FrameMode::Economical, "economical"}}};
 
-std::string_view NameOf(ColourSet set)
+template <typename Value, std::size_t N>
+std::string_view WordOf(const std::array<Word<Value>, N>& words, Value value)
 {
-    for (const ColourSetName& entry : COLOUR_SET_NAMES)
+    for (const Word<Value>& entry : words)
     {
-        if (entry.set == set)
-            return entry.name;
+        if (entry.value == value)
+            return entry.word;
     }
-    return COLOUR_SET_NAMES[0].name;
+    return words[0].word;
 }
 
-std::optional<ColourSet> ColourSetNamed(std::string_view name)
+template <typename Value, std::size_t N>
+bool TakeWord(const std::array<Word<Value>, N>& words, std::string_view word, Value& value)
 {
-    for (const ColourSetName& entry : COLOUR_SET_NAMES)
+    for (const Word<Value>& entry : words)
     {
-        if (entry.name == name)
-            return entry.set;
+        if (entry.word == word)
+        {
+            value = entry.value;
+            return true;
+        }
     }
-    return std::nullopt;
+    return false;
 }
 
-std::string_view NameOf(ExplainedAnswers explain)
+// The settings in the order of their lines: each key, its word for a value, and the word taken back.
+struct Key
 {
-    return explain == ExplainedAnswers::Mistakes ? "mistakes" : "all";
-}
+    std::string_view name;
+    std::string_view (*write)(const Settings& settings);
+    bool (*read)(std::string_view word, Settings& settings);
+};
 
-std::optional<ExplainedAnswers> ExplainedAnswersNamed(std::string_view name)
-{
-    if (name == NameOf(ExplainedAnswers::All))
-        return ExplainedAnswers::All;
-    if (name == NameOf(ExplainedAnswers::Mistakes))
-        return ExplainedAnswers::Mistakes;
-    return std::nullopt;
-}
+const Key KEYS[] = {
+    {"colours", [](const Settings& s) { return WordOf(COLOUR_WORDS, s.colours); },
+     [](std::string_view word, Settings& s) { return TakeWord(COLOUR_WORDS, word, s.colours); }},
+    {"explain", [](const Settings& s) { return WordOf(EXPLAIN_WORDS, s.explain); },
+     [](std::string_view word, Settings& s) { return TakeWord(EXPLAIN_WORDS, word, s.explain); }},
+    {"frames", [](const Settings& s) { return WordOf(FRAME_WORDS, s.frames); },
+     [](std::string_view word, Settings& s) { return TakeWord(FRAME_WORDS, word, s.frames); }},
+};
+constexpr std::size_t KEY_COUNT = sizeof KEYS / sizeof KEYS[0];
 
 // The lines of a text, each without its LF or CR LF; a last line without a line end counts too.
 std::vector<std::string_view> Lines(std::string_view text)
@@ -104,15 +112,15 @@ bool IsPrintableAscii(std::string_view text)
 
 bool Settings::operator==(const Settings& other) const
 {
-    return colours == other.colours && explain == other.explain;
+    return colours == other.colours && explain == other.explain && frames == other.frames;
 }
 
 std::string FormatSettings(const Settings& settings)
 {
     std::string text = SETTINGS_HEADER;
     text += '\n';
-    text.append(COLOURS_KEY).append("=").append(NameOf(settings.colours)).append("\n");
-    text.append(EXPLAIN_KEY).append("=").append(NameOf(settings.explain)).append("\n");
+    for (const Key& key : KEYS)
+        text.append(key.name).append("=").append(key.write(settings)).append("\n");
     return text;
 }
 
@@ -125,8 +133,7 @@ std::optional<Settings> ParseSettings(std::string_view text)
         return std::nullopt;
 
     Settings settings;
-    bool coloursSeen = false;
-    bool explainSeen = false;
+    std::array<bool, KEY_COUNT> seen = {};
     for (std::size_t i = 1; i < lines.size(); ++i)
     {
         const std::string_view line = lines[i];
@@ -135,26 +142,18 @@ std::optional<Settings> ParseSettings(std::string_view text)
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
             return std::nullopt;
-        const std::string_view key = line.substr(0, equals);
+        const std::string_view name = line.substr(0, equals);
         const std::string_view value = line.substr(equals + 1);
-        if (!IsKey(key) || !IsPrintableAscii(value))
+        if (!IsKey(name) || !IsPrintableAscii(value))
             return std::nullopt;
-        if (key == EXPLAIN_KEY)
+        for (std::size_t k = 0; k < KEY_COUNT; ++k)
         {
-            const std::optional<ExplainedAnswers> explain = ExplainedAnswersNamed(value);
-            if (explainSeen || !explain)
+            if (KEYS[k].name != name)
+                continue;
+            if (seen[k] || !KEYS[k].read(value, settings))
                 return std::nullopt;
-            settings.explain = *explain;
-            explainSeen = true;
-            continue;
+            seen[k] = true;
         }
-        if (key != COLOURS_KEY)
-            continue;
-        const std::optional<ColourSet> colours = ColourSetNamed(value);
-        if (coloursSeen || !colours)
-            return std::nullopt;
-        settings.colours = *colours;
-        coloursSeen = true;
     }
     return settings;
 }

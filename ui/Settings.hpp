@@ -13,9 +13,12 @@
 //   kutermik-settings;1          the header line: the format and its version
 //   colours=standard             then one KEY=VALUE line per setting, in any order
 //   explain=all
+//   frames=fast
 //
 //   colours   the pictures of the cards and tokens: standard, or aid for the colour-vision aid's set
 //   explain   which answers of a practice drill are explained: all, or mistakes
+//   frames    how often the window is drawn: fast, as often as it can, or economical, only when the picture
+//             changes
 //
 // A KEY is lower-case ASCII letters, digits and hyphens; a VALUE is printable ASCII.
 //
@@ -38,11 +41,19 @@ enum class ExplainedAnswers
     Mistakes,
 };
 
+// How often the window is drawn.
+enum class FrameMode
+{
+    Fast,       // frame after frame, as fast as the machine can: the game as it has always been
+    Economical, // a frame only after input or when the picture changes by itself, the loop asleep between
+};
+
 // What the player has chosen; a default-built one is the game as it has always been.
 struct Settings
 {
     ColourSet colours = ColourSet::Standard;
     ExplainedAnswers explain = ExplainedAnswers::All;
+    FrameMode frames = FrameMode::Fast;
 
     bool operator==(const Settings& other) const;
 };

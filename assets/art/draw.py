@@ -683,14 +683,14 @@ def draw_practice():
 
 def draw_settings():
     """The settings screen's background: the top band with its menu button and title, a white sheet, and on it
-    one panel for each choice of the card colours; the screen writes each choice's words and shows its tokens
-    in its panel (menu/SettingsMode.cpp)."""
+    one panel for each choice of the card colours and one for the economical frame mode; the screen writes each
+    choice's words, shows its tokens or its mark in its panel (menu/SettingsMode.cpp)."""
     w, h = size_of("SETTINGS_PICTURE")
     b = band_screen(w, h, 155, [(LAYOUT["settings", "menu"], "В МЕНЮ", 40)], [(330, 30, 500, 92)])
     b.append(text(570, 98, "Настройки", 52, "#ffffff", stroke="#ffffff", sw=0.8))
     b.append(white_sheet(16, 160, 818, 472))
-    b.append(text(425, 202, "Цвета карт и жетонов", 26, NAVY, stroke=NAVY, sw=0.3))
-    for name in ("standard", "aid"):
+    b.append(text(425, 200, "Цвета карт и жетонов", 26, NAVY, stroke=NAVY, sw=0.3))
+    for name in ("standard", "aid", "frames"):
         x, y, pw, ph = LAYOUT["settings", name]
         b.append('<rect x="%d" y="%d" width="%d" height="%d" rx="16" fill="#eef5ff" stroke="%s" stroke-width="3"/>'
                  % (x, y, pw, ph, NAVY))

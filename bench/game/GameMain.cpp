@@ -6,12 +6,14 @@
 #include "bench/Measure.hpp"
 #include "bench/Player.hpp"
 #include "bench/game/BoxCloser.hpp"
+#include "bench/game/Pacing.hpp"
 #include "cards/Deal.hpp"
 #include "platform/Clock.hpp"
 #include "platform/PlayerFolders.hpp"
 #include "records/RecordsFile.hpp"
 
 #include <iostream>
+#include <thread>
 
 namespace
 {
@@ -88,6 +90,31 @@ bool HoldBenchRecords()
     RecordsTable stored;
     return (LoadRecords(data, stored) && stored == table) || WriteRecordsFile(FormatRecordsText(table), data);
 }
+
+// The settings file beside this program holds the frame mode the run measures, written only when it holds another.
+bool HoldFrameMode(FrameMode frames)
+{
+    CPlayerData data(ThisCopysDataFolder(), SystemFileReplacer());
+    Settings settings;
+    settings.frames = frames;
+    return LoadSettings(data) == settings || SaveSettings(data, settings);
+}
+
+// The pacing run: the program with the real window's events, and a player outside it.
+int MeasurePacing(const BenchOptions& options)
+{
+    CPacingRun run(options.idleSeconds, options.inputs);
+    std::thread outside([&run] { run.PlayOutside(); });
+    const int exitCode = RunApplication(run, SystemClock());
+    outside.join();
+    if (!run.Failure().empty() || exitCode != EXIT_WINDOW_CLOSED)
+    {
+        std::cerr << "the pacing run failed: " << run.Failure() << " (exit code " << exitCode << ")\n";
+        return 1;
+    }
+    run.Report(std::cout, options.pacing);
+    return 0;
+}
 }
 
 int main(int argc, char** argv)
@@ -99,11 +126,13 @@ int main(int argc, char** argv)
         PrintBenchUsage(argv[0]);
         return 2;
     }
-    if (!HoldBenchRecords())
+    if (!HoldBenchRecords() || !HoldFrameMode(options.pacing == "economical" ? FrameMode::Economical : FrameMode::Fast))
     {
-        std::cerr << "cannot write the records file in " << ThisCopysDataFolder() << "\n";
+        std::cerr << "cannot write the records or settings file in " << ThisCopysDataFolder() << "\n";
         return 1;
     }
+    if (!options.pacing.empty())
+        return MeasurePacing(options);
 
     CGameTarget target;
     CBenchPlayer player(target, options, ProcessStartNs(), mainNs);

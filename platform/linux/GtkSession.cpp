@@ -71,6 +71,19 @@ void PumpGtk()
         gtk_main_iteration_do(FALSE);
 }
 
+bool IsGtkPending()
+{
+    return IsGtkStarted() && gtk_events_pending();
+}
+
+int GtkDescriptor()
+{
+    if (!IsGtkStarted())
+        return -1;
+    GdkDisplay* display = gdk_display_get_default();
+    return display != nullptr && GDK_IS_X11_DISPLAY(display) ? ConnectionNumber(gdk_x11_display_get_xdisplay(display)) : -1;
+}
+
 void FlushGtk()
 {
     if (!IsGtkStarted())

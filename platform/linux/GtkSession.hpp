@@ -13,6 +13,12 @@ bool IsGtkStarted();
 // Handles what GTK has pending now, without waiting for more.
 void PumpGtk();
 
+// Whether GTK has something to handle now.
+bool IsGtkPending();
+
+// The file descriptor of GTK's connection to the display, readable when more comes in; -1 before GTK runs.
+int GtkDescriptor();
+
 // Handles everything GTK has pending, e.g. the unmapping of a destroyed window, so it is gone from the screen.
 void FlushGtk();
 

@@ -29,6 +29,10 @@ struct NativeUi
     void (*playSound)(BeepKind kind);
     // Gives GTK a moment, once it runs; returns at once when it has nothing to do.
     void (*pump)();
+    // Whether GTK has something to do now, which a pump would take on.
+    bool (*pending)();
+    // The connection GTK's display speaks through, readable when GTK has more to do; -1 while GTK is not running.
+    int (*descriptor)();
 };
 
 // The module's one exported function. The build names it (platform/linux/CMakeLists.txt) with a digest of the

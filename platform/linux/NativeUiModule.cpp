@@ -9,7 +9,8 @@ const NativeUiHost* g_nativeUiHost = nullptr;
 
 extern "C" __attribute__((visibility("default"))) const NativeUi* KUTERMIK_NATIVE_UI_ENTRY(const NativeUiHost* host)
 {
-    static const NativeUi ui = {&StartGtk, &ShowGtkMessageBox, &RunGtkNameDialog, &PlaySystemSound, &PumpGtk};
+    static const NativeUi ui = {&StartGtk, &ShowGtkMessageBox, &RunGtkNameDialog, &PlaySystemSound, &PumpGtk,
+                                  &IsGtkPending, &GtkDescriptor};
     g_nativeUiHost = host;
     return &ui;
 }

@@ -327,12 +327,15 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     XSetWindowAttributes attributes = {};
     attributes.colormap = made.colormap;
     attributes.border_pixel = 0;
+    // SFML does not ask for exposures; they come here, so that an economical loop asleep wakes and draws again
+    // what another window uncovered.
+    attributes.event_mask = ExposureMask;
     static FrameExtents lastFrame;
     const auto create = [&](const Geometry& geometry) {
         const Window handle = XCreateWindow(display, DefaultRootWindow(display), geometry.at.x, geometry.at.y,
                                             static_cast<unsigned>(geometry.width),
                                             static_cast<unsigned>(geometry.height), 0, visual.depth, InputOutput,
-                                            visual.visual, CWColormap | CWBorderPixel, &attributes);
+                                            visual.visual, CWColormap | CWBorderPixel | CWEventMask, &attributes);
         SetTitle(display, handle, title);
         SetDecorations(display, handle, style);
         return handle;
@@ -393,6 +396,21 @@ void PassOnWindowManagerRequests()
             XSendEvent(display, event.xclient.window, False, VisibilityChangeMask, &event);
     }
     XFlush(display);
+}
+
+bool WindowManagerRequestsWaiting()
+{
+    Display* display = Desktop().Connection();
+    return display != nullptr && XEventsQueued(display, QueuedAlready) > 0;
+}
+
+int WindowManagerRequestsDescriptor()
+{
+    Display* display = Desktop().Connection();
+    if (display == nullptr)
+        return -1;
+    XFlush(display);
+    return ConnectionNumber(display);
 }
 
 void HideProgramWindow(sf::RenderWindow& window)

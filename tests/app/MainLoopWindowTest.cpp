@@ -1,9 +1,11 @@
 #include "app/MainLoop.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +52,23 @@ public:
         return false;
     }
 
+    void WaitForEvent(CGameWindowInput&, std::uint64_t milliseconds) override
+    {
+        waits.push_back(milliseconds);
+        if (onWait)
+            onWait();
+    }
+
+    // Starts a run over: no waits yet, and the window is left open until the script closes it.
+    void Restart()
+    {
+        waits.clear();
+        m_emptyPolls = 0;
+    }
+
+    std::vector<std::uint64_t> waits; // what the loop asked each wait for
+    std::function<void()> onWait;     // what a test does while the loop sleeps
+
 private:
     struct Pending
     {
@@ -88,11 +107,16 @@ public:
     int HandleEvent(const sf::Event* event, sf::RenderWindow*) override
     {
         Write("event " + std::to_string(event->key.code));
+        if (onEvent)
+            onEvent();
         const auto answer = answers.find(event->key.code);
         return answer == answers.end() ? m_code : answer->second;
     }
     int GetCode() override { return m_code; }
+    std::uint64_t NextChangeIn() override { return changeIn; }
 
+    std::uint64_t changeIn = NO_CHANGE_OF_ITS_OWN; // what the screen says of its own next change
+    std::function<void()> onEvent;                  // what handling an event does besides answering
     std::deque<std::vector<int>> eventsPerVisit; // the events waiting in the window of each activation
     std::map<int, int> answers;                  // key of an event -> the answer to it; else the own code
     std::vector<sf::WindowHandle> handles;       // the native window of each activation
@@ -110,7 +134,8 @@ class MainLoopTest : public ::testing::Test
 protected:
     int Run()
     {
-        return RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &records, &progress, &practice}), events);
+        return RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &records, &progress, &practice}), events,
+                           folder.SettingsFile());
     }
 
     // The log without the per-frame drawing calls.
@@ -124,6 +149,7 @@ protected:
     }
 
     std::vector<std::string> log;
+    CTestDataFolder folder;
     CScriptedEvents events;
     sf::RenderWindow window{sf::VideoMode(160, 120), "start"};
     CGameWindowInput gameWindow{window};
@@ -266,5 +292,54 @@ TEST_F(MainLoopTest, EventsLeftInTheOldWindowAfterASwitchAreDropped)
     EXPECT_EQ(Run(), 4);
     EXPECT_EQ(Transitions(),
               (std::vector<std::string>{"1 activate", "1 event 1", "1 deactivate", "2 activate", "2 event 2"}));
+}
+
+TEST_F(MainLoopTest, OnlyTheEconomicalFrameModeSleepsAfterAFrameAndForAsLongAsTheScreenSays)
+{
+    struct Case
+    {
+        FrameMode frames;
+        std::uint64_t changeIn;
+        bool waits;
+    };
+    const Case cases[] = {
+        {FrameMode::Fast, NO_CHANGE_OF_ITS_OWN, false},
+        {FrameMode::Fast, 250, false},
+        {FrameMode::Economical, NO_CHANGE_OF_ITS_OWN, true},
+        {FrameMode::Economical, 250, true},
+        {FrameMode::Economical, 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << (c.frames == FrameMode::Fast ? "fast, " : "economical, ") << c.changeIn);
+        ASSERT_TRUE(folder.SettingsFile().Save(Settings{ColourSet::Standard, ExplainedAnswers::All, c.frames}));
+        events.Restart();
+        menu.changeIn = c.changeIn;
+        window.create(sf::VideoMode(160, 120), "start");
+        // The player closes the window while the loop sleeps.
+        events.onWait = [&] { events.Queue(window, CLOSE_REQUEST); };
+
+        EXPECT_EQ(Run(), 4);
+        if (c.waits)
+            EXPECT_EQ(events.waits, (std::vector<std::uint64_t>{c.changeIn}));
+        else
+            EXPECT_TRUE(events.waits.empty());
+    }
+}
+
+TEST_F(MainLoopTest, AFrameModeChosenOnAScreenHoldsFromTheFrameAfterTheChoice)
+{
+    menu.eventsPerVisit = {{1}};
+    menu.onEvent = [&] {
+        EXPECT_TRUE(folder.SettingsFile().Save(
+            Settings{ColourSet::Standard, ExplainedAnswers::All, FrameMode::Economical}));
+    };
+    events.onWait = [&] { events.Queue(window, CLOSE_REQUEST); };
+
+    EXPECT_EQ(Run(), 4);
+    // The frame after the choice, then the wait, in which the window is closed.
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
+              (std::vector<std::string>{"1 activate", "1 event 1", "1 background", "1 draw"}));
+    EXPECT_EQ(events.waits.size(), 1u);
 }
 }

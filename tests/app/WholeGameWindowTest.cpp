@@ -103,7 +103,7 @@ TEST(WholeGameTest, FromTheMenuThroughTwentyFiveCardsAndTheNameDialogToTheTableA
     player.Click(RECORDS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen}), player), 0);
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen}), player, services.settings), 0);
 
     // Every answer came at once: 25 × 6 points, stored under the typed name after the better one.
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -152,7 +152,7 @@ TEST(WholeGameTest, AFinishedGameShowsOnTheProgressScreenAClickAwayFromTheMenu)
     player.Click(PROGRESS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen, &progress, &practice}), player),
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen, &progress, &practice}), player, services.settings),
               0);
 
     const std::vector<GameRecord> log = LoadTrainingLog(folder.Data());
@@ -216,7 +216,7 @@ TEST(WholeGameTest, ADrillFromTheProgressScreenAndBackIsLoggedAsAPracticeAndLeav
     player.Click(PROGRESS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen, &progress, &practice}), player),
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen, &progress, &practice}), player, services.settings),
               0);
 
     EXPECT_EQ(position, DRILL_CARDS);
@@ -261,7 +261,7 @@ TEST(WholeGameTest, WithTheColourAidChosenInTheSettingsAGameShowsTheAidsCardsAnd
     player.Click(RECORDS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen, &settings}), player), 0);
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen, &settings}), player, services.settings), 0);
 
     // The first card on show is cut from the aid's sheet: drawn unscaled at (517, 190).
     const std::uint32_t first = DealFromSeed(1000)[0];

@@ -87,6 +87,7 @@ TEST_F(LayoutTest, EveryRowIsTheConstantTheScreensUse)
         {"tokens,book", Layout::TOKENS_BOOK},     {"progress,menu", Layout::PROGRESS_MENU},
         {"menu,settings", Layout::MENU_SETTINGS}, {"settings,menu", Layout::SETTINGS_MENU},
         {"settings,standard", Layout::SETTINGS_STANDARD}, {"settings,aid", Layout::SETTINGS_AID},
+        {"settings,frames", Layout::SETTINGS_FRAMES},
         {"progress,practice", Layout::PROGRESS_PRACTICE}, {"practice,back", Layout::PRACTICE_BACK},
         {"practice,ghost", Layout::PRACTICE_GHOST},       {"practice,mouse", Layout::PRACTICE_MOUSE},
         {"practice,armchair", Layout::PRACTICE_ARMCHAIR}, {"practice,bottle", Layout::PRACTICE_BOTTLE},

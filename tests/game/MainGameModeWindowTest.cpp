@@ -157,7 +157,7 @@ TEST(GameLoadTest, AFailedActivationEndsTheRunAsAClosedWindow)
     CWindowEventSource events;
 
     // The game is the run's first screen.
-    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(game), events), EXIT_WINDOW_CLOSED);
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(game), events, services.settings), EXIT_WINDOW_CLOSED);
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
@@ -246,6 +246,46 @@ TEST_F(GamePlayTest, ThePointsOnOfferCountDownOncePerSecondToOne)
     clock.Advance(999);
     DrawFrame();
     EXPECT_EQ(game.GetPointsOnOffer(), 6u) << "the next card's countdown starts at its answer";
+}
+
+TEST_F(GamePlayTest, TheScreenChangesByItselfWhenTheCountdownStepsAndUntilTheStepIsOnScreen)
+{
+    Start();
+    struct Step
+    {
+        std::uint64_t advance;
+        int frames;              // drawn after the clock moved
+        std::uint64_t changeIn;  // what the screen then says of its next change
+    };
+    const Step steps[] = {
+        {0, 0, 0},                      // nothing drawn yet
+        {0, 1, 1000},                   // 6 on screen, 5 due in a second
+        {400, 0, 600},
+        {600, 0, 0},                    // due
+        {0, 1, 0},                      // that frame took the step: 5 is not on screen yet
+        {0, 1, 1000},                   // now it is
+        {5000, 1, 0},                   // after a long wait, one step only, still to be shown
+        {0, 1, 1000},                   // 4
+        {1000, 2, 1000},                // 3
+        {1000, 2, 1000},                // 2
+        {1000, 2, NO_CHANGE_OF_ITS_OWN}, // 1 on screen: nothing more comes by itself
+        {60'000, 1, NO_CHANGE_OF_ITS_OWN},
+    };
+    std::uint64_t sinceStart = 0;
+    for (const Step& step : steps)
+    {
+        sinceStart += step.advance;
+        SCOPED_TRACE(sinceStart);
+        clock.Advance(step.advance);
+        for (int frame = 0; frame < step.frames; ++frame)
+            DrawFrame();
+        EXPECT_EQ(game.NextChangeIn(), step.changeIn) << game.GetPointsOnOffer() << " on offer";
+    }
+
+    ClickToken(AnswerOnShow());
+    EXPECT_EQ(game.NextChangeIn(), 0u) << "the next card's 6 is still to be drawn";
+    DrawFrame();
+    EXPECT_EQ(game.NextChangeIn(), 1000u);
 }
 
 TEST_F(GamePlayTest, AfterATenSecondPauseTheCountdownStepsOnceWhileTheAwardIsOnePoint)

@@ -68,6 +68,40 @@ TEST(ScoringTest, TheCountdownStepsOncePerWholeSecondCountedFromItsLastStepDownT
     }
 }
 
+TEST(ScoringTest, TheNextStepOfTheCountdownIsDueASecondAfterTheLastUntilOnePointIsLeft)
+{
+    struct Case
+    {
+        Countdown countdown;
+        std::uint64_t now;
+        std::optional<std::uint64_t> stepIn;
+    };
+    const Case cases[] = {
+        {{6, 10'000}, 10'000, 1000},
+        {{6, 10'000}, 10'001, 999},
+        {{6, 10'000}, 10'999, 1},
+        {{6, 10'000}, 11'000, 0},
+        {{2, 10'000}, 25'000, 0},            // a long pause: due at once, and then one step only
+        {{1, 10'000}, 10'000, std::nullopt}, // nothing left to count down
+        {{1, 10'000}, 99'000, std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.countdown.pointsOnOffer << " at " << c.countdown.lastStepTick << ", now " << c.now);
+        const std::optional<std::uint64_t> stepIn = NextCountdownStepIn(c.countdown, c.now);
+        EXPECT_EQ(stepIn, c.stepIn);
+        // Due exactly when StepCountdown takes the step.
+        if (stepIn)
+        {
+            EXPECT_EQ(StepCountdown(c.countdown, c.now + *stepIn).pointsOnOffer, c.countdown.pointsOnOffer - 1);
+            if (*stepIn > 0)
+            {
+                EXPECT_EQ(StepCountdown(c.countdown, c.now + *stepIn - 1).pointsOnOffer, c.countdown.pointsOnOffer);
+            }
+        }
+    }
+}
+
 TEST(ScoringTest, TheFinalScoreIsJudgedInWholePointsAndUpToEightyEarnsTheRemark)
 {
     struct Case

@@ -18,11 +18,13 @@ namespace fs = std::filesystem;
 const Settings DEFAULTS{};
 const Settings AID{ColourSet::Aid};
 const Settings MISTAKES{ColourSet::Standard, ExplainedAnswers::Mistakes};
+const Settings ECONOMICAL{ColourSet::Standard, ExplainedAnswers::All, FrameMode::Economical};
 
 TEST(SettingsTest, TheDefaultsAreTheStandardColours)
 {
     EXPECT_EQ(DEFAULTS.colours, ColourSet::Standard);
     EXPECT_EQ(DEFAULTS.explain, ExplainedAnswers::All);
+    EXPECT_EQ(DEFAULTS.frames, FrameMode::Fast);
 }
 
 TEST(SettingsTest, EveryChoiceIsWrittenAsItsLineAndReadBack)
@@ -33,9 +35,10 @@ TEST(SettingsTest, EveryChoiceIsWrittenAsItsLineAndReadBack)
         const char* text;
     };
     const Case cases[] = {
-        {DEFAULTS, "kutermik-settings;1\ncolours=standard\nexplain=all\n"},
-        {AID, "kutermik-settings;1\ncolours=aid\nexplain=all\n"},
-        {MISTAKES, "kutermik-settings;1\ncolours=standard\nexplain=mistakes\n"},
+        {DEFAULTS, "kutermik-settings;1\ncolours=standard\nexplain=all\nframes=fast\n"},
+        {AID, "kutermik-settings;1\ncolours=aid\nexplain=all\nframes=fast\n"},
+        {MISTAKES, "kutermik-settings;1\ncolours=standard\nexplain=mistakes\nframes=fast\n"},
+        {ECONOMICAL, "kutermik-settings;1\ncolours=standard\nexplain=all\nframes=economical\n"},
     };
     for (const Case& c : cases)
     {
@@ -64,6 +67,8 @@ TEST(SettingsTest, ReadingTakesTheFileWholeOrNotAtAll)
         {"blank lines are skipped", header + "\ncolours=aid\n\n", AID},
         {"the explanations alone", header + "explain=mistakes\n", MISTAKES},
         {"a file from before the explanations were kept", header + "colours=aid\n", AID},
+        {"a file from before the frame mode was kept", header + "colours=aid\nexplain=all\n", AID},
+        {"the frame mode alone", header + "frames=economical\n", ECONOMICAL},
         // missing, foreign or damaged: the defaults
         {"an empty file", "", std::nullopt},
         {"another version", "kutermik-settings;2\ncolours=aid\n", std::nullopt},
@@ -78,6 +83,7 @@ TEST(SettingsTest, ReadingTakesTheFileWholeOrNotAtAll)
         {"a key in capitals", header + "Colours=aid\n", std::nullopt},
         {"a key given twice", header + "colours=aid\ncolours=aid\n", std::nullopt},
         {"explanations given twice", header + "explain=all\nexplain=all\n", std::nullopt},
+        {"a frame mode the key does not take", header + "frames=slow\n", std::nullopt},
         {"explanations the key does not take", header + "explain=some\n", std::nullopt},
         {"a control character", header + "colours=aid\nnote=a\tb\n", std::nullopt},
         {"a byte beyond ASCII", header + "colours=aid\nnote=\xd0\xb0\n", std::nullopt},

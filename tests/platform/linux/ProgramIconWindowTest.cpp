@@ -1,4 +1,5 @@
 #include "app/MainLoop.hpp"
+#include "support/TestDataFolder.hpp"
 #include "platform/ProgramWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -59,8 +60,9 @@ TEST(ProgramIconTest, EveryWindowAScreenOpensShowsTheProgramsIcon)
     sf::RenderWindow window(sf::VideoMode(160, 120), "start");
     CGameWindowInput gameWindow(window);
     CWindowEventSource events;
+    CTestDataFolder folder;
 
-    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &records}), events), 4);
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &records}), events, folder.SettingsFile()), 4);
     ASSERT_GE(menu.icon.size(), 2u);
     EXPECT_EQ(menu.icon[0], 64u);
     EXPECT_EQ(menu.icon[1], 64u);

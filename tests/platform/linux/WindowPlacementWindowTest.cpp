@@ -563,7 +563,7 @@ TEST(WindowFitTest, AWholeGameIsPlayedByTheDrawnPlacesOnWhateverScreenItRuns)
     player.Click(RECORDS_TO_MENU);
     player.Click(MENU_EXIT);
 
-    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen}), player), 0);
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &recordsScreen}), player, services.settings), 0);
 
     // Every token was hit at first click and the records screen's button led back to the menu.
     RecordsTable stored;

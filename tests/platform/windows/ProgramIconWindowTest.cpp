@@ -1,4 +1,5 @@
 #include "app/MainLoop.hpp"
+#include "support/TestDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,9 @@ TEST(ProgramIconTest, EveryWindowAScreenOpensShowsTheProgramsIconInTheTitleAndTa
     sf::RenderWindow window(sf::VideoMode(160, 120), "start");
     CGameWindowInput gameWindow(window);
     CWindowEventSource events;
+    CTestDataFolder folder;
 
-    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &records}), events), 4);
+    EXPECT_EQ(RunMainLoop(gameWindow, CScreenRegistry(menu, {&game, &records}), events, folder.SettingsFile()), 4);
     EXPECT_NE(menu.bigIcon, 0);
     EXPECT_NE(menu.smallIcon, 0);
 }
