@@ -4,6 +4,8 @@
 #include "platform/ResourceIds.hpp"
 #include "platform/windows/WindowRects.hpp"
 
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
 
 #include <windows.h>
@@ -13,7 +15,7 @@
 
 // SFML 2.5 shows a window it creates itself at once, centred on the primary screen, so a window moved
 // afterwards is seen jumping: the program creates each window hidden where it stays, at its size, with its
-// icon, and hands it to SFML, which shows it.
+// icon, and hands it to SFML, which would show it at once too; it stays hidden until its first frame is drawn.
 namespace
 {
 const wchar_t WINDOW_CLASS[] = L"Kutermik";
@@ -26,13 +28,30 @@ std::map<const sf::RenderWindow*, HWND>& NativeWindows()
     return windows;
 }
 
+// SFML shows a window the moment it is handed one, before anything is drawn in it. A window is made with this
+// mark and keeps it until its first frame is drawn (ShowDrawnWindow): while it has it, any request to show it
+// leaves it hidden.
+const wchar_t HELD_BACK[] = L"Kutermik.HeldBack";
+
+LRESULT CALLBACK ProgramWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_WINDOWPOSCHANGING && GetPropW(hwnd, HELD_BACK) != nullptr)
+    {
+        WINDOWPOS& change = *reinterpret_cast<WINDOWPOS*>(lParam);
+        change.flags = (change.flags & ~SWP_SHOWWINDOW) | SWP_NOACTIVATE;
+    }
+    else if (message == WM_NCDESTROY)
+        RemovePropW(hwnd, HELD_BACK);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
 bool RegisterWindowClass(HINSTANCE module)
 {
     // SFML runs the window's messages through its own procedure while it holds the window; a close request
     // reaches SFML and never the default procedure, which would destroy the window.
     static const bool registered = [module] {
         WNDCLASSW windowClass = {};
-        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.lpfnWndProc = ProgramWindowProcedure;
         windowClass.hInstance = module;
         windowClass.lpszClassName = WINDOW_CLASS;
         return RegisterClassW(&windowClass) != 0;
@@ -195,6 +214,7 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
         window.create(size, title, style);
         return;
     }
+    SetPropW(made, HELD_BACK, made);
     SetIcons(made);
     KeepOwnSize(made, ownWidth, ownHeight);
 
@@ -219,9 +239,24 @@ void HideProgramWindow(sf::RenderWindow& window)
 
 void ShowDrawnWindow(sf::RenderWindow& window)
 {
-    // The window is made without WS_VISIBLE; the first frame is drawn before it is shown.
-    if (window.isOpen() && !IsWindowVisible(window.getSystemHandle()))
-        ShowWindow(window.getSystemHandle(), SW_SHOWNORMAL);
+    if (!window.isOpen() || RemovePropW(window.getSystemHandle(), HELD_BACK) == nullptr)
+        return;
+    // The frame is presented while the window is still hidden, so that the window comes up with it; the loop
+    // presents it again, so it is put back into the back buffer, which a swap leaves undefined.
+    const sf::Vector2u size = window.getSize();
+    sf::Texture frame;
+    const bool kept = frame.create(size.x, size.y);
+    if (kept)
+        frame.update(window);
+    window.display();
+    ShowWindow(window.getSystemHandle(), SW_SHOWNORMAL);
+    if (kept)
+    {
+        const sf::View view = window.getView();
+        window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y))));
+        window.draw(sf::Sprite(frame), sf::RenderStates(sf::BlendNone));
+        window.setView(view);
+    }
 }
 
 void ShowProgramIcon(sf::RenderWindow& window)

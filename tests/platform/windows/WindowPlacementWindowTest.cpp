@@ -99,6 +99,15 @@ private:
 
 CShownWindowsWatch* CShownWindowsWatch::s_watch = nullptr;
 
+// Draws the screen's first frame as the main loop does, which shows its window.
+void DrawFirstFrame(CGameMode& mode, sf::RenderWindow& window)
+{
+    mode.DrawBackground(&window);
+    mode.Draw(&window);
+    ShowDrawnWindow(window);
+    window.display();
+}
+
 class WindowPlacementTest : public ::testing::Test
 {
 protected:
@@ -153,16 +162,21 @@ TEST_F(WindowPlacementTest, EveryWindowIsShownWhereItStaysFromItsFirstFrame)
     folder.StoreRecords({{100, u"Игрок"}});
     CShownWindowsWatch watch;
 
-    // The start window, then each screen's window in place of the last, as a run opens them.
+    // The start window, never shown, then each screen's window in place of the last, as a run opens them: none
+    // is shown before its first frame.
     OpenProgramWindow(window, sf::VideoMode(850, 650, 32), "start", sf::Style::Default);
-    for (CGameMode* mode : std::vector<CGameMode*>{&menu, &game, &menu, &recordsScreen, &menu, &progressScreen})
+    const std::vector<CGameMode*> screens = {&menu, &game, &menu, &recordsScreen, &menu, &progressScreen};
+    int drawn = 0;
+    for (CGameMode* mode : screens)
     {
         mode->Activate(&window);
         ASSERT_TRUE(window.isOpen());
+        EXPECT_EQ(watch.shown, drawn) << "shown before its first frame";
+        DrawFirstFrame(*mode, window);
+        EXPECT_EQ(watch.shown, ++drawn);
         mode->Deactivate();
     }
 
-    EXPECT_EQ(watch.shown, 7);
     EXPECT_EQ(watch.moves, std::vector<std::string>{});
 }
 }
