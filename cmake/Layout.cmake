@@ -1,5 +1,6 @@
-# The rectangles of the painted buttons and tokens live once, in assets/art/layout.csv, which the art script
-# paints from; this turns them into ui/Layout.hpp in the build tree for the screens.
+# The rectangles of the painted buttons, the tokens and the card on show live once, in assets/art/layout.csv,
+# which the art script paints the buttons from; this turns them into ui/Layout.hpp in the build tree for the
+# screens.
 function(kutermik_generate_layout table output)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
     file(STRINGS ${table} rows)

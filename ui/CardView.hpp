@@ -3,6 +3,7 @@
 #include "assets/Assets.hpp"
 #include "ui/CardSheets.hpp"
 #include "ui/Hover.hpp"
+#include "ui/Layout.hpp"
 #include "ui/Picture.hpp"
 #include "ui/Settings.hpp"
 
@@ -16,8 +17,8 @@
 // The card and the five tokens as the game and the practice show them, and the cards the other screens draw
 // smaller: the pictures in the player's colours, loaded for the window, and the sprites cut from them.
 
-// Where the card on show stands on the screens that show one.
-inline const sf::Vector2f CARD_POSITION(517.f, 190.f);
+// Where the card on show stands on the screens that show one: where the game screen has it.
+inline const sf::Vector2f CARD_POSITION(Layout::GAME_CARD.left, Layout::GAME_CARD.top);
 
 // A token: the object it stands for, where it is clicked and drawn, and where it lies in the token picture.
 struct Token

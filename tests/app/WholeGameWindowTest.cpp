@@ -34,7 +34,7 @@ const sf::Vector2i SETTINGS_AID = Centre(Layout::SETTINGS_AID);
 const sf::Vector2i SETTINGS_TO_MENU = Centre(Layout::SETTINGS_MENU);
 const sf::Vector2i PROGRESS_PRACTICE = Centre(Layout::PROGRESS_PRACTICE);
 const sf::Vector2i PRACTICE_BACK = Centre(Layout::PRACTICE_BACK);
-const sf::Vector2i PRACTICE_CARD(640, 380); // on the card, which no button covers
+const sf::Vector2i PRACTICE_CARD = CardCentre(); // no button covers the card
 
 // Clicks as a player would: before each release the pointer goes where the click is meant,
 // in whatever window the running screen has opened by then.

@@ -1,8 +1,9 @@
-// The rectangles of the buttons and tokens (assets/art/layout.csv), which the art script paints from,
-// against the constants the screens click and cut with and against the pictures themselves.
+// The rectangles of the buttons, the tokens and the card on show (assets/art/layout.csv) against the constants
+// the screens click, cut and place with, and those the art script paints from against the pictures themselves.
 
 #include "platform/ResourceIds.hpp"
 #include "platform/ResourceData.hpp"
+#include "ui/CardSheets.hpp"
 #include "ui/Layout.hpp"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,8 @@ TEST_F(LayoutTest, EveryRowIsTheConstantTheScreensUse)
         {"game,menu", Layout::GAME_MENU},         {"game,pause", Layout::GAME_PAUSE},
         {"game,ghost", Layout::GAME_GHOST},       {"game,mouse", Layout::GAME_MOUSE},
         {"game,armchair", Layout::GAME_ARMCHAIR}, {"game,bottle", Layout::GAME_BOTTLE},
-        {"game,book", Layout::GAME_BOOK},         {"records,menu", Layout::RECORDS_MENU},
+        {"game,book", Layout::GAME_BOOK},         {"game,card", Layout::GAME_CARD},
+        {"records,menu", Layout::RECORDS_MENU},
         {"tokens,ghost", Layout::TOKENS_GHOST},   {"tokens,mouse", Layout::TOKENS_MOUSE},
         {"tokens,armchair", Layout::TOKENS_ARMCHAIR}, {"tokens,bottle", Layout::TOKENS_BOTTLE},
         {"tokens,book", Layout::TOKENS_BOOK},     {"progress,menu", Layout::PROGRESS_MENU},
@@ -100,6 +102,19 @@ TEST_F(LayoutTest, EveryRowIsTheConstantTheScreensUse)
         SCOPED_TRACE(key);
         ASSERT_EQ(rows.count(key), 1u);
         EXPECT_TRUE(SameRect(rows[key], rect));
+    }
+}
+
+TEST_F(LayoutTest, TheCardsRectangleIsTheSizeOfEveryCard)
+{
+    // Each card is drawn at its own size, cut from its sheet's cell, at the corner of the row.
+    const PixelRect card = rows.at("game,card");
+    for (int number = 0; number < CARD_COUNT; ++number)
+    {
+        SCOPED_TRACE(number);
+        const sf::IntRect cell = CardCell(number).cell;
+        EXPECT_EQ(cell.width, card.width);
+        EXPECT_EQ(cell.height, card.height);
     }
 }
 

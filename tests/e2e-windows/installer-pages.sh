@@ -103,9 +103,9 @@ read -r starter starter_image <<< "$(game_starters "$work/processes.log")"
     fail "the game was started by process $starter (${starter_image:-the installer itself}), not by explorer.exe"
 
 echo "== The game so started is the installed copy: the player's settings go to %LOCALAPPDATA%\\Kutermik"
-SETTINGS_POINT=(678 580)
-AID_COLOURS_POINT=(425 505)
-SETTINGS_TO_MENU_POINT=(159 76)
+place SETTINGS_POINT menu settings
+place AID_COLOURS_POINT settings aid
+place SETTINGS_TO_MENU_POINT settings menu
 click "$menu" "${SETTINGS_POINT[@]}"
 settings=$(wait_for_window "Кутерьмик! - Настройки")
 click "$settings" "${AID_COLOURS_POINT[@]}"

@@ -14,10 +14,10 @@ work=$3
 
 source "$(dirname "$0")/wine-support.sh"
 
-PLAY_POINT=(680 125)
-RECORDS_TO_MENU_POINT=(239 838)
+place PLAY_POINT menu play
+place RECORDS_TO_MENU_POINT records menu
 # The five tokens of the game window; a wrong one only costs points, so trying them in turn answers every card.
-TOKEN_POINTS=(260 440 130 280 90 440 420 440 340 280)
+place TOKEN_POINTS game ghost mouse armchair bottle book
 CARDS_PER_GAME=25
 
 data_folder=$(players_data_folder)

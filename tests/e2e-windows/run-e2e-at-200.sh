@@ -43,6 +43,11 @@ click_at() {
     click "$1" $(($2 * 2)) $(($3 * 2))
 }
 
+place PLAY_POINT menu play
+place GAME_MENU_POINT game menu
+place RECORDS_POINT menu records
+place RECORDS_TO_MENU_POINT records menu
+
 echo "== The menu, twice its size"
 # A records file that fails its check, so that the records screen has a box to show over itself.
 printf "not a table of records" > "$work/game/KTdatabase.ktb"
@@ -51,11 +56,11 @@ menu=$(wait_for_window "Кутерьмик!")
 expect_client_size "$menu" 1700x1300 "Кутерьмик!"
 
 echo "== A game, and back to the menu through the question box"
-click_at "$menu" 680 125
+click_at "$menu" "${PLAY_POINT[@]}"
 sleep 1
 game=$(wait_for_window "Кутерьмик!")
 expect_client_size "$game" 1800x1600 "Кутерьмик!"
-click_at "$game" 159 76
+click_at "$game" "${GAME_MENU_POINT[@]}"
 box=$(wait_for_window "Кутерьмик")
 expect_on "$game" "$box" "the question box"
 press Return
@@ -65,16 +70,16 @@ menu=$(wait_for_window "Кутерьмик!")
 expect_client_size "$menu" 1700x1300 "Кутерьмик!"
 
 echo "== The records screen with its error box, then Exit"
-click_at "$menu" 606 304
+click_at "$menu" "${RECORDS_POINT[@]}"
 box=$(wait_for_window "Ошибка 1027")
 records=$(wait_for_window "Кутерьмик! - Pекорды")
 expect_client_size "$records" 1600x1866 "Кутерьмик! - Pекорды"
 expect_on "$records" "$box" "the error box"
 press Return
 wait_until_gone "Ошибка 1027"
-click_at "$records" 239 838
+click_at "$records" "${RECORDS_TO_MENU_POINT[@]}"
 menu=$(wait_for_window "Кутерьмик!")
-click_at "$menu" 678 486
+click_at "$menu" "${MENU_EXIT_POINT[@]}"
 code=$(exit_code_of "$work/game.exit" "the game")
 [ "$code" = 0 ] || fail "the game ended with exit code $code, not 0"
 

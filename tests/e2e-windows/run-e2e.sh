@@ -11,6 +11,10 @@ work=$3
 
 source "$(dirname "$0")/wine-support.sh"
 
+place ABOUT_POINT menu about
+place RECORDS_POINT menu records
+place RECORDS_TO_MENU_POINT records menu
+
 rm -rf "$work"
 mkdir -p "$work/game"
 
@@ -25,13 +29,13 @@ menu=$(wait_for_window "Кутерьмик!")
 expect_client_size "$menu" 850x650 "Кутерьмик!"
 
 echo "== The about box, closed with Enter"
-click "$menu" 82 80
+click "$menu" "${ABOUT_POINT[@]}"
 wait_for_window "О проекте" > /dev/null
 press Return
 wait_until_gone "О проекте"
 
 echo "== The records screen's first visit shows no records and no box: a missing file is no damage"
-click "$menu" 606 304
+click "$menu" "${RECORDS_POINT[@]}"
 records=$(wait_for_window "Кутерьмик! - Pекорды")
 sleep 1
 [ -z "$(window_titled "Ошибка 1027")" ] || fail "a box calls the missing records file damaged"
@@ -39,9 +43,9 @@ expect_client_size "$records" 800x933 "Кутерьмик! - Pекорды"
 [ ! -e "$work/game/KTdatabase.ktb" ] || fail "a visit to the records screen should not create the records file"
 
 echo "== Back to the menu, then Exit"
-click "$records" 239 838
+click "$records" "${RECORDS_TO_MENU_POINT[@]}"
 menu=$(wait_for_window "Кутерьмик!")
-click "$menu" 678 486
+click "$menu" "${MENU_EXIT_POINT[@]}"
 code=$(exit_code_of "$work/game.exit" "the game")
 [ "$code" = 0 ] || fail "the game ended with exit code $code, not 0"
 

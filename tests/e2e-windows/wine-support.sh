@@ -1,13 +1,16 @@
 # Helpers of the checks that drive Windows programs under Wine on the X display in DISPLAY: windows are found
-# by their exact title, clicks go to a window's client area, and every Wine, X and xdotool step has a hard
-# time limit. The caller sets work, the scratch folder that keeps the programs' pid and exit files.
+# by their exact title, clicks go to a window's client area at the places of the layout table
+# (tests/support/Places.sh), and every Wine, X and xdotool step has a hard time limit. The caller sets work,
+# the scratch folder that keeps the programs' pid and exit files.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../support/Places.sh"
 
 STEP_SECONDS=10    # the longest any one window may take to appear or go
 RUN_SECONDS=120    # the longest a program under test may run in all
 
 export LANG=C.UTF-8 # window titles are UTF-8
 
-MENU_EXIT_POINT=(678 486) # the menu's ВЫХОД button
+place MENU_EXIT_POINT menu exit # the menu's ВЫХОД button
 
 fail() {
     echo "FAIL: $*" >&2

@@ -1,13 +1,16 @@
 # Drives the real program on the current X display: no window manager is assumed, so windows are
 # found by their UTF-8 title (_NET_WM_NAME) and given the keyboard focus explicitly. Every step that
-# waits on the X server or the program has a hard time limit.
+# waits on the X server or the program has a hard time limit. It clicks where the layout table puts each button
+# and token (tests/support/Places.sh).
+
+source "$(dirname "${BASH_SOURCE[0]}")/../support/Places.sh"
 
 MENU_TITLE='Кутерьмик!'
 ABOUT_TITLE='О проекте'
 
 # Points of the menu window: the book that opens the about box, and the Exit button.
-ABOUT_POINT=(80 80)
-EXIT_POINT=(680 485)
+place ABOUT_POINT menu about
+place EXIT_POINT menu exit
 
 # The desktop's scale, as the program takes it from GDK_SCALE: a screen that fits is drawn that many times
 # its own size, so each of its points lies that many times as far into its window.
@@ -197,13 +200,13 @@ exit_from_menu() {
 }
 
 # A whole game, played through the real screens by a player who does not know the answers.
-PLAY_POINT=(680 125)
-RECORDS_TO_MENU_POINT=(240 840)
+place PLAY_POINT menu play
+place RECORDS_TO_MENU_POINT records menu
 GAME_BOX_TITLE='Кутерьмик'
 NAME_DIALOG_TITLE='Сохранение рекорда'
 RECORDS_TITLE='Кутерьмик! - Pекорды'
 # The five tokens of the game window; a wrong one only costs points, so trying them in turn answers every card.
-TOKEN_POINTS=(260 440 130 280 90 440 420 440 340 280)
+place TOKEN_POINTS game ghost mouse armchair bottle book
 CARDS_PER_GAME=25
 
 # SFML 2.5 on X11 places a new window by the screen's width, so on a wide screen its lower part can lie

@@ -10,6 +10,7 @@ PROBE=$1
 DIALOG_TITLE='Сохранение рекорда'
 WARNING_TITLE='Ввод имени'
 GAME_TITLE='Кутерьмик!'
+place GAME_MENU_POINT game menu
 
 OUTPUT=$(mktemp)
 KEEPER=
@@ -91,8 +92,9 @@ step "Esc dismisses the dialog with 2 and no box, though the name would be refus
 start_probe
 find_dialog
 type_text "$DIALOG" '$$$'
-# No box comes up in this run to take the game window's input away: the dialog itself must.
-click "$GAME" 100 100
+# No box comes up in this run to take the game window's input away: the dialog itself must. The click goes
+# where the game has its menu button.
+click "$GAME" "${GAME_MENU_POINT[@]}"
 press_key "$GAME" space
 press_key "$DIALOG" Escape
 expect_end 2 ''

@@ -5,11 +5,11 @@
 set -uo pipefail
 source "$(dirname "$0")/e2e-support.sh"
 
-PLAY_POINT=(680 125)
-PAUSE_POINT=(686 76)
+place PAUSE_POINT game pause
 PAUSE_TITLE='Кутерьмик'
-TOKEN_POINTS=("260 440" "130 280" "90 440" "420 440" "340 280")
-CARD_AREA=250x350+520+200
+# The card on show, whose picture tells whether the card was answered.
+rectangle CARD game card
+CARD_AREA=${CARD[2]}x${CARD[3]}+${CARD[0]}+${CARD[1]}
 
 card_picture() {
     x import -window "$1" -crop "$CARD_AREA" +repage "rgb:$2" || fail "cannot read the card on window $1"
@@ -50,14 +50,14 @@ read -r bl bt bw bh <<< "$(frame_of "$box")"
 [ "$bw" -ge 180 ] || fail "the box is $bw pixels wide: too narrow for its caption"
 
 step "closing it with Enter, the pointer on each token in turn, answers nothing"
-for point in "${TOKEN_POINTS[@]}"; do
+for ((token = 0; token < ${#TOKEN_POINTS[@]}; token += 2)); do
     [ -n "$box" ] || box=$(open_pause_box "$game") || exit 1
-    read -r px py <<< "$point"
+    px=${TOKEN_POINTS[token]} py=${TOKEN_POINTS[token + 1]}
     x xdotool mousemove --window "$game" "$px" "$py" || fail "cannot move the pointer"
     sleep 0.2
     close_box_with_enter "$box"
     box=
-    expect_same_card "closing the pause over the token at $point answered the card"
+    expect_same_card "closing the pause over the token at $px $py answered the card"
 done
 
 step "a click on the box's OK button answers nothing either"

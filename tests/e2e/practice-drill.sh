@@ -8,11 +8,14 @@ set -uo pipefail
 source "$(dirname "$0")/e2e-support.sh"
 work=$3
 
-PROGRESS_POINT=(295 70)
-PRACTICE_POINT=(745 78)
+place PROGRESS_POINT menu progress
+place PRACTICE_POINT progress practice
+place PROGRESS_TO_MENU_POINT progress menu
 BOX_TITLE='Кутерьмик'
-TOKEN_POINTS=(130 280 340 280 90 440 260 440 420 440)
-CARD_POINT=(640 380)
+# The drill's tokens along the upper row, then the lower.
+place TOKEN_POINTS practice mouse book armchair ghost bottle
+# The card, which the practice shows where the game does and no button covers.
+place CARD_POINT game card
 DRILL_CARDS=25
 LOG="$work/KTtraining.csv"
 
@@ -101,6 +104,6 @@ progress=$(next_window "$drill") || exit 1
 [ "$(drills_logged)" = 2 ] || fail "the drill left was logged"
 
 step "out through the menu"
-click_drawn "$progress" 160 76
+click_drawn "$progress" "${PROGRESS_TO_MENU_POINT[@]}"
 menu=$(next_window "$progress") || exit 1
 exit_from_menu "$menu"

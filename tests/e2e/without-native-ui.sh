@@ -15,6 +15,18 @@ cp "$1" "$work/copy/kutermik" || fail "cannot copy the program"
 "$work/copy/kutermik" 2> "$work/stderr" &
 APP_PID=$!
 
+place GAME_MENU_POINT game menu
+
+# Sets CORNER to the pixel 10 in from the window's bottom-right corner, which no button covers and a drawn box
+# shades.
+corner_of() {
+    local info width height
+    info=$(x xwininfo -id "$1") || fail "no window $1"
+    width=$(sed -n 's/.*Width: *//p' <<< "$info")
+    height=$(sed -n 's/.*Height: *//p' <<< "$info")
+    CORNER=("$((width - 10))" "$((height - 10))")
+}
+
 # The brightness (red + green + blue) of one pixel of the window.
 brightness_at() {
     x import -window "$1" -crop "1x1+$2+$3" +repage rgb:- 2> /dev/null | od -An -tu1 | awk '{ print $1 + $2 + $3 }'
@@ -65,15 +77,16 @@ step "the menu window comes up"
 menu=$(wait_for_window "$MENU_TITLE" 20) || exit 1
 move_into_view "$menu"
 sleep 0.5
-corner=$(brightness_at "$menu" 840 640)
+corner_of "$menu"
+corner=$(brightness_at "$menu" "${CORNER[@]}")
 
 step "the book asks for the about box: the menu draws it, and Enter closes it"
 click_drawn "$menu" "${ABOUT_POINT[@]}"
-wait_for_shade "$menu" 840 640 "$corner" darker "no box is drawn over the menu"
+wait_for_shade "$menu" "${CORNER[@]}" "$corner" darker "no box is drawn over the menu"
 expect_one_window "the about box"
 keep_picture "$menu" about-box-drawn
 press_key "$menu" Return
-wait_for_shade "$menu" 840 640 "$corner" lighter "Enter does not close the drawn about box"
+wait_for_shade "$menu" "${CORNER[@]}" "$corner" lighter "Enter does not close the drawn about box"
 expect_menu_shown "$menu" "the program ended without its module"
 [ "$(grep -c 'диалог имени и звуки недоступны, окна сообщений рисует сама игра: не открылся модуль kutermik-gtk.so' \
     "$work/stderr")" = 1 ] || fail "the reason is not written once: $(cat "$work/stderr")"
@@ -86,18 +99,19 @@ game=$(wait_for_window "$MENU_TITLE" 20) || exit 1
 move_into_view "$game"
 expect_size "$game" 900x800 "the game window"
 sleep 0.5
-corner=$(brightness_at "$game" 890 790)
-click_drawn "$game" 159 76
-wait_for_shade "$game" 890 790 "$corner" darker "no question is drawn over the game"
+corner_of "$game"
+corner=$(brightness_at "$game" "${CORNER[@]}")
+click_drawn "$game" "${GAME_MENU_POINT[@]}"
+wait_for_shade "$game" "${CORNER[@]}" "$corner" darker "no question is drawn over the game"
 expect_one_window "the question"
 keep_picture "$game" question-drawn
 press_key "$game" Escape
-wait_for_shade "$game" 890 790 "$corner" lighter "Esc does not close the drawn question"
+wait_for_shade "$game" "${CORNER[@]}" "$corner" lighter "Esc does not close the drawn question"
 sleep 0.5
 [ "$(window_titled "$MENU_TITLE")" = "$game" ] || fail "declining the question left the game"
 expect_size "$game" 900x800 "the game window after declining"
-click_drawn "$game" 159 76
-wait_for_shade "$game" 890 790 "$corner" darker "no question is drawn over the game the second time"
+click_drawn "$game" "${GAME_MENU_POINT[@]}"
+wait_for_shade "$game" "${CORNER[@]}" "$corner" darker "no question is drawn over the game the second time"
 press_key "$game" Return
 wait_until_gone "$game" 10
 menu=$(wait_for_window "$MENU_TITLE" 20) || exit 1

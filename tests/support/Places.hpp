@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cards/CardDeck.hpp"
+#include "ui/CardSheets.hpp"
+#include "ui/CardView.hpp"
 #include "ui/Layout.hpp"
 
 #include <SFML/System/Vector2.hpp>
@@ -12,6 +14,13 @@
 inline sf::Vector2i Centre(const PixelRect& rect)
 {
     return {rect.left + rect.width / 2, rect.top + rect.height / 2};
+}
+
+// The middle of the card on show, as the game and the practice draw it: at its place, at its own size.
+inline sf::Vector2i CardCentre()
+{
+    const sf::IntRect cell = CardCell(0).cell;
+    return {static_cast<int>(CARD_POSITION.x) + cell.width / 2, static_cast<int>(CARD_POSITION.y) + cell.height / 2};
 }
 
 // The first and the last pixel a click on the rectangle reaches: its edges count as inside.

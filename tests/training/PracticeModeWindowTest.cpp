@@ -73,7 +73,7 @@ const sf::Keyboard::Key KEYPAD[] = {sf::Keyboard::Numpad1, sf::Keyboard::Numpad2
 const sf::Vector2i ON_BACK = Centre(Layout::PRACTICE_BACK);
 const sf::Vector2i ON_TOGGLE = Centre(Layout::PRACTICE_TOGGLE);
 const sf::Vector2i ON_SCOPE = Centre(Layout::PRACTICE_SCOPE);
-const sf::Vector2i ON_CARD(640, 380); // the middle of the card
+const sf::Vector2i ON_CARD = CardCentre();
 
 std::size_t Index(O code)
 {
