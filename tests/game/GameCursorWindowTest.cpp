@@ -20,8 +20,15 @@ TEST_F(GameCursorTest, TheHandCursorShowsOnlyOverTheTwoButtons)
         window.display();
         return ShownCursor();
     };
-    const std::vector<std::uint32_t> arrow = cursorAt({600, 700});
-    const std::vector<std::uint32_t> hand = cursorAt({100, 60});
+    const PixelRect menu = Layout::GAME_MENU;
+    const PixelRect pause = Layout::GAME_PAUSE;
+    // Halfway down the menu button, on its right edge and one pixel beyond it; just below the pause button.
+    const int menuMiddle = Centre(menu).y;
+    const sf::Vector2i belowPause(Centre(pause).x, BottomRightCorner(pause).y + 1);
+    // Below the card, by the score: nothing there to click.
+    const std::vector<std::uint32_t> arrow =
+        cursorAt({Centre(Layout::GAME_CARD).x, BottomRightCorner(Layout::GAME_CARD).y + 100});
+    const std::vector<std::uint32_t> hand = cursorAt(Centre(menu));
     ASSERT_FALSE(arrow.empty());
     ASSERT_NE(hand, arrow);
 
@@ -31,10 +38,13 @@ TEST_F(GameCursorTest, TheHandCursorShowsOnlyOverTheTwoButtons)
         sf::Vector2i pointer;
         bool hand;
     } cases[] = {
-        {"menu button, right edge", {287, 60}, true}, {"right of the menu button", {288, 60}, false},
-        {"pause button", {686, 76}, true},           {"pause button, top left corner", {636, 30}, true},
-        {"below the pause button", {700, 123}, false}, {"ghost token", {260, 440}, false},
-        {"the card", {640, 380}, false},
+        {"menu button, right edge", {BottomRightCorner(menu).x, menuMiddle}, true},
+        {"right of the menu button", {BottomRightCorner(menu).x + 1, menuMiddle}, false},
+        {"pause button", Centre(pause), true},
+        {"pause button, top left corner", TopLeftCorner(pause), true},
+        {"below the pause button", belowPause, false},
+        {"ghost token", GameTokenCentre(ObjectCode::Ghost), false},
+        {"the card", CardCentre(), false},
     };
     for (const auto& c : cases)
     {
