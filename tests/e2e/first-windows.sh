@@ -8,7 +8,7 @@ work=$3
 
 rm -rf "$work"
 mkdir -p "$work"
-"$2" 8 "$1" > "$work/shown" &
+"$2" 60 "$1" > "$work/shown" &
 APP_PID=$!
 
 step "the menu comes up"
@@ -17,6 +17,10 @@ sleep 1
 step "a game"
 click_drawn "$menu" "${PLAY_POINT[@]}"
 wait_until_gone "$menu" 10
+wait_for_window "$MENU_TITLE" 20 > /dev/null || exit 1
+sleep 1
+# The watch ends there, and the program with it.
+kill -TERM "$APP_PID"
 wait "$APP_PID"
 APP_PID=
 

@@ -1,7 +1,8 @@
 // Starts a program and watches the X server from before the program's first request: every window that is
 // shown (mapped and viewable, its frame aside) is written on a line of its own as it is shown, with its title
 // (_NET_WM_NAME), its size and whether it already shows a drawn frame, i.e. anything but one flat colour.
-// shown-windows <seconds> <program> [arguments...]: watches for that long, then ends the program (SIGTERM).
+// shown-windows <seconds> <program> [arguments...]: watches for that long at most, or until it is itself asked to
+// end (SIGTERM), then writes what the X server has told it so far and ends the program (SIGTERM).
 // Exits with 0 when the program could be started.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -37,6 +38,12 @@ std::string TitleOf(Display* display, Window window)
         XFree(data);
     }
     return title;
+}
+
+volatile std::sig_atomic_t g_asked_to_end = 0;
+void AskToEnd(int)
+{
+    g_asked_to_end = 1;
 }
 
 int g_errors = 0;
@@ -94,12 +101,20 @@ int main(int argc, char** argv)
     if (program < 0)
         return 1;
 
+    std::signal(SIGTERM, &AskToEnd);
     // Each window made on the root is watched itself, so that it is seen mapped inside a window manager's frame.
     std::set<Window> watched;
     const double end = Seconds() + seconds;
     while (Seconds() < end)
     {
-        if (XPending(display) == 0)
+        if (g_asked_to_end)
+        {
+            // What the server has sent so far is still read.
+            XSync(display, False);
+            if (XPending(display) == 0)
+                break;
+        }
+        else if (XPending(display) == 0)
         {
             pollfd fd{ConnectionNumber(display), POLLIN, 0};
             poll(&fd, 1, 20);
