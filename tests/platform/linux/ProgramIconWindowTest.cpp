@@ -123,11 +123,12 @@ TEST(ProgramIconTest, EveryWindowAScreenOpensOffersTheIconDrawnAtEverySize)
 }
 
 // Window managers that read no _NET_WM_ICON take the icon from WM_HINTS: it goes there as a picture and its
-// mask, and the input and state hints the window is made with stay.
+// mask, and the input and state hints the window is made with stay, whatever a screen asks after opening it.
 TEST(ProgramIconTest, TheWindowManagerHintsCarryTheIconBesideTheInputAndStateHints)
 {
     sf::RenderWindow window;
     OpenProgramWindow(window, sf::VideoMode(160, 120), "icon", sf::Style::Titlebar);
+    ShowProgramIcon(window);
     const XConnection display = OpenConnection();
     ASSERT_TRUE(display);
     std::unique_ptr<XWMHints, int (*)(void*)> hints(XGetWMHints(display.get(), window.getSystemHandle()), XFree);
