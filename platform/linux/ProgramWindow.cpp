@@ -199,6 +199,17 @@ const HintsIcon& OldStyleIcon(Display* display)
     return icon;
 }
 
+// The icon's older form in WM_HINTS, for window managers that read no _NET_WM_ICON.
+void AddOldStyleIcon(Display* display, XWMHints& hints)
+{
+    const HintsIcon& icon = OldStyleIcon(display);
+    if (icon.picture == 0)
+        return;
+    hints.flags |= IconPixmapHint | IconMaskHint;
+    hints.icon_pixmap = icon.picture;
+    hints.icon_mask = icon.mask;
+}
+
 // The visual SFML itself would choose for a window of a 32-bit mode and default context settings, so
 // that the pictures come out as from a window SFML made: double-buffered, the colour bits nearest 32
 // (fewer counting far worse than more), then the fewest depth, stencil and sample bits.
@@ -340,6 +351,7 @@ void SetHints(Display* display, Window window, const ScreenPoint& at, int width,
     wm->flags = StateHint | InputHint;
     wm->initial_state = NormalState;
     wm->input = True;
+    AddOldStyleIcon(display, *wm);
     XSetWMHints(display, window, wm);
     XFree(wm);
 
@@ -352,26 +364,13 @@ void SetHints(Display* display, Window window, const ScreenPoint& at, int width,
     XFree(classHint);
 }
 
-// Gives the window the program's icon at every size, and the older WM_HINTS form of it beside the hints the
-// window has.
-void SetIcon(Display* display, Window window)
+// Offers the desktop the program's icon at every size.
+void SetDesktopIcon(Display* display, Window window)
 {
     const std::vector<unsigned long>& icon = DesktopIcon();
-    if (icon.empty())
-        return;
-    XChangeProperty(display, window, AtomNamed(display, "_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
-    const HintsIcon& oldStyle = OldStyleIcon(display);
-    if (oldStyle.picture == 0)
-        return;
-    XWMHints* hints = XGetWMHints(display, window);
-    if (hints == nullptr)
-        hints = XAllocWMHints();
-    hints->flags |= IconPixmapHint | IconMaskHint;
-    hints->icon_pixmap = oldStyle.picture;
-    hints->icon_mask = oldStyle.mask;
-    XSetWMHints(display, window, hints);
-    XFree(hints);
+    if (!icon.empty())
+        XChangeProperty(display, window, AtomNamed(display, "_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
 }
 }
 
@@ -455,7 +454,6 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     }
 
     SetHints(display, made.handle, at, width, height, style);
-    SetIcon(display, made.handle);
     XReparentWindow(display, made.handle, Nursery(display), 0, 0);
     XSync(display, False);
 
@@ -463,6 +461,9 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     AwaitMapRequest(display, made.handle);
     XReparentWindow(display, made.handle, DefaultRootWindow(display), at.x, at.y);
     XSync(display, False);
+    // The icon at every size is a large request, sent once nothing here waits for the server: the server takes
+    // it in while the first frame is drawn, and before the request that shows the window.
+    SetDesktopIcon(display, made.handle);
     if (scale != 1.f)
         window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(ownWidth),
                                               static_cast<float>(ownHeight))));
@@ -571,6 +572,13 @@ void ShowProgramIcon(sf::RenderWindow& window)
     // it which window has the focus is a round trip, after which the server knows the window when this
     // connection names it. Waiting for the server here in turn keeps SFML from destroying the window first.
     window.hasFocus();
-    SetIcon(display, window.getSystemHandle());
+    const Window handle = window.getSystemHandle();
+    SetDesktopIcon(display, handle);
+    XWMHints* hints = XGetWMHints(display, handle);
+    if (hints == nullptr)
+        hints = XAllocWMHints();
+    AddOldStyleIcon(display, *hints);
+    XSetWMHints(display, handle, hints);
+    XFree(hints);
     XSync(display, False);
 }
