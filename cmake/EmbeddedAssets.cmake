@@ -1,8 +1,9 @@
 # Linux; included by the top-level CMakeLists.txt, so that the generated source belongs to its directory.
-# The catalogue and the icon (which the windows show themselves here; Windows shows the executable's own
-# icon) go into the executable as one bundle made by glib-compile-resources, the GLib tool made for this:
-# a file TYPE + number is found as /kutermik/TYPE/number. The bundle's list names each file by its own name
-# and the folders go to the tool as arguments, so no path is ever written into generated text.
+# The catalogue and the icon at each of its sizes (which the windows show themselves here; Windows shows the
+# executable's own icon group) go into the executable as one bundle made by glib-compile-resources, the GLib
+# tool made for this: a file TYPE + number is found as /kutermik/TYPE/number, an icon as /kutermik/ICON/number.
+# The bundle's list names each file by its own name and the folders go to the tool as arguments, so no path is
+# ever written into generated text.
 find_program(GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
 set(bundle_list "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gresources>\n  <gresource prefix=\"/kutermik\">\n")
 set(bundled_files "")
@@ -12,8 +13,11 @@ foreach(asset IN LISTS KUTERMIK_ASSET_FILES)
     string(APPEND bundle_list "    <file alias=\"${alias}\">${file_name}</file>\n")
     list(APPEND bundled_files "${asset}")
 endforeach()
-string(APPEND bundle_list "    <file alias=\"ICON/${KUTERMIK_RESOURCE_IDI_KUTERMIK}\">kutermik-64.png</file>\n")
-list(APPEND bundled_files "${PROJECT_SOURCE_DIR}/assets/icon/kutermik-64.png")
+foreach(icon number IN ZIP_LISTS KUTERMIK_ICON_FILES KUTERMIK_ICON_NUMBERS)
+    get_filename_component(file_name "${icon}" NAME)
+    string(APPEND bundle_list "    <file alias=\"ICON/${number}\">${file_name}</file>\n")
+    list(APPEND bundled_files "${icon}")
+endforeach()
 string(APPEND bundle_list "  </gresource>\n</gresources>\n")
 
 set(bundle_xml ${PROJECT_BINARY_DIR}/generated/kutermik.gresource.xml)

@@ -2,7 +2,10 @@
 # use it, what it is), which the art script draws from. This turns the table into the resource numbers
 # (platform/ResourceIds.hpp), the catalogue with each picture's size (assets/Catalogue.hpp), both in the build
 # tree, and the list of embedded files, KUTERMIK_ASSET_FILES: each picture at its own size and at its double
-# size, numbered DOUBLE_SIZE_OFFSET above it, and the font.
+# size, numbered DOUBLE_SIZE_OFFSET above it, and the font. The rows of type ICON are the program's icon at each
+# size its Linux windows offer the desktop: square, drawn as assets/icon/kutermik-SIZE.png, with no double size
+# and outside the catalogue; they make the list PROGRAM_ICON_PICTURES in the same header and the lists of their
+# files and numbers, KUTERMIK_ICON_FILES and KUTERMIK_ICON_NUMBERS (Windows takes the .ico's icon group instead).
 function(kutermik_generate_pictures table)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table}
         ${PROJECT_SOURCE_DIR}/platform/ResourceIds.hpp.in ${PROJECT_SOURCE_DIR}/assets/Catalogue.hpp.in)
@@ -15,11 +18,14 @@ function(kutermik_generate_pictures table)
     set(KUTERMIK_PICTURE_IDS "")
     set(KUTERMIK_CATALOGUE_ROWS "")
     set(KUTERMIK_CATALOGUE_COUNT 0)
+    set(KUTERMIK_ICON_PICTURES "")
+    set(icon_files "")
+    set(icon_numbers "")
     set(files "")
     set(double_files "")
     set(names "")
     foreach(row IN LISTS rows)
-        if(NOT row MATCHES "^([0-9]+),(PNG|JPG|TTF),([0-9]+),([0-9]+),([A-Z][A-Z0-9_]*),([a-zA-Z0-9_./ ]+),(.*)$")
+        if(NOT row MATCHES "^([0-9]+),(PNG|JPG|TTF|ICON),([0-9]+),([0-9]+),([A-Z][A-Z0-9_]*),([a-zA-Z0-9_./ ]+),(.*)$")
             message(FATAL_ERROR "${table}: cannot read the row \"${row}\"")
         endif()
         set(number ${CMAKE_MATCH_1})
@@ -44,6 +50,15 @@ function(kutermik_generate_pictures table)
         else()
             string(APPEND KUTERMIK_PICTURE_IDS "    ${name} = ${number}, // ${type}: ${what}\n")
         endif()
+        if(type STREQUAL "ICON")
+            if(NOT width EQUAL height)
+                message(FATAL_ERROR "${table}: the icon ${name} is not square")
+            endif()
+            string(APPEND KUTERMIK_ICON_PICTURES "    ${name},\n")
+            list(APPEND icon_files ${PROJECT_SOURCE_DIR}/assets/icon/kutermik-${width}.png)
+            list(APPEND icon_numbers ${number})
+            continue()
+        endif()
         string(APPEND KUTERMIK_CATALOGUE_ROWS "    {u\"${type}\", ${name}, ${width}, ${height}},\n")
         math(EXPR KUTERMIK_CATALOGUE_COUNT "${KUTERMIK_CATALOGUE_COUNT} + 1")
         string(TOLOWER ${type} extension)
@@ -58,6 +73,8 @@ function(kutermik_generate_pictures table)
     configure_file(${PROJECT_SOURCE_DIR}/assets/Catalogue.hpp.in
         ${PROJECT_BINARY_DIR}/generated/assets/Catalogue.hpp @ONLY)
     set(KUTERMIK_ASSET_FILES ${files} ${double_files} PARENT_SCOPE)
+    set(KUTERMIK_ICON_FILES ${icon_files} PARENT_SCOPE)
+    set(KUTERMIK_ICON_NUMBERS ${icon_numbers} PARENT_SCOPE)
 endfunction()
 
 # The resource numbers the header above holds, written as the macros that the Windows resource compiler

@@ -132,8 +132,8 @@ LAYOUT = read_layout()
 # ---------------------------------------------------------------- pictures
 
 def read_pictures():
-    """The table of pictures.csv as {name: (number, type, width, height)}: every picture and the font, which
-    the build embeds under the same numbers."""
+    """The table of pictures.csv as {name: (number, type, width, height)}: every picture, the font and the
+    program's icon at each size (type ICON), which the build embeds under the same numbers."""
     with open(os.path.join(HERE, "pictures.csv"), newline="") as f:
         rows = list(csv.DictReader(f))
     pictures = {}
@@ -780,11 +780,17 @@ def write_ico(imgs, path):
 def draw_icon():
     small = ghost_tile(34, 37)
     small.save(os.path.join(ICON, "kutermik-34x37.png"), optimize=True)
+    # The window icon at each size of the table's ICON rows, which the Linux windows offer the desktop and
+    # the build embeds; the desktop's icon theme takes some of them too.
+    for name, (number, kind, w, h) in sorted(PICTURES.items(), key=lambda item: item[1][0]):
+        if kind != "ICON":
+            continue
+        if w != h:
+            fail("pictures.csv: the icon %s is not square" % name)
+        ghost_tile(w, h).save(os.path.join(ICON, "kutermik-%d.png" % w), optimize=True)
+        WRITTEN.add(name)
     # The program's own 34 x 37 tile first, then the square sizes Windows draws icons at.
-    squares = {n: ghost_tile(n, n) for n in (16, 24, 32, 48, 64, 128, 256)}
-    write_ico([small] + [squares[n] for n in (16, 24, 32, 48, 64, 256)], os.path.join(ICON, "kutermik.ico"))
-    for n in (64, 128, 256):
-        squares[n].save(os.path.join(ICON, "kutermik-%d.png" % n), optimize=True)
+    write_ico([small] + [ghost_tile(n, n) for n in (16, 24, 32, 48, 64, 256)], os.path.join(ICON, "kutermik.ico"))
     # The scalable icon for desktops that draw icons at any size.
     with open(os.path.join(ICON, "kutermik.svg"), "w", encoding="utf-8") as f:
         f.write(ghost_tile_svg(256, 256) + "\n")

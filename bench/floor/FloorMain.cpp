@@ -46,14 +46,14 @@ void PlaceOnScreen(sf::RenderWindow& window)
                         std::max(0, (static_cast<int>(screen.height) - size.y) / 2)});
 }
 
-// Each new window shows the icon, decoded once.
+// Each new window shows the icon, decoded once: its 64 px picture (ICON 161), as SFML takes one.
 void OpenWindow(sf::RenderWindow& window, unsigned width, unsigned height, const char16_t* title, sf::Uint32 style)
 {
     static const sf::Image icon = [] {
         sf::Image image;
         const void* data = nullptr;
         std::size_t size = 0;
-        if (FindResourceData(u"ICON", 107, data, size))
+        if (FindResourceData(u"ICON", 161, data, size))
             image.loadFromMemory(data, size);
         return image;
     }();

@@ -19,26 +19,32 @@ enum class GtkState
 
 GtkState g_state = GtkState::NotTried;
 
-// Every GTK window after this one shows the program's icon, as the game windows do.
+// Every GTK window after this one offers the desktop the program's icon at each size, as the game windows do.
 void ShowProgramIconOnGtkWindows()
 {
-    const void* data = nullptr;
-    std::size_t size = 0;
-    // The icon is linked in beside the catalogue, under the number of the Windows icon group.
-    if (!FindResourceData(u"ICON", IDI_KUTERMIK, data, size))
-        return;
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-    if (gdk_pixbuf_loader_write(loader, static_cast<const guchar*>(data), size, nullptr) &&
-        gdk_pixbuf_loader_close(loader, nullptr))
+    GList* icons = nullptr;
+    for (const ResourceId number : PROGRAM_ICON_PICTURES)
     {
-        if (GdkPixbuf* icon = gdk_pixbuf_loader_get_pixbuf(loader))
-            gtk_window_set_default_icon(icon);
+        const void* data = nullptr;
+        std::size_t size = 0;
+        if (!FindResourceData(u"ICON", number, data, size))
+            continue;
+        GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+        if (gdk_pixbuf_loader_write(loader, static_cast<const guchar*>(data), size, nullptr) &&
+            gdk_pixbuf_loader_close(loader, nullptr))
+        {
+            if (GdkPixbuf* icon = gdk_pixbuf_loader_get_pixbuf(loader))
+                icons = g_list_append(icons, g_object_ref(icon));
+        }
+        else
+        {
+            gdk_pixbuf_loader_close(loader, nullptr);
+        }
+        g_object_unref(loader);
     }
-    else
-    {
-        gdk_pixbuf_loader_close(loader, nullptr);
-    }
-    g_object_unref(loader);
+    // GTK keeps its own references to the list's pictures.
+    gtk_window_set_default_icon_list(icons);
+    g_list_free_full(icons, g_object_unref);
 }
 }
 

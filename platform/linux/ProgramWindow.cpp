@@ -94,19 +94,120 @@ std::map<const sf::RenderWindow*, NativeWindow>& NativeWindows()
     return windows;
 }
 
-const sf::Image& ProgramIcon()
+// The program's icon at one size of the table, decoded; empty when it cannot be.
+sf::Image IconPicture(ResourceId number)
 {
-    // Decoded once: every screen opens a new window, and each new window needs the icon again.
-    static const sf::Image icon = [] {
-        sf::Image image;
-        const void* data = nullptr;
-        std::size_t size = 0;
-        // The icon is linked in beside the catalogue, under the number of the Windows icon group.
-        if (FindResourceData(u"ICON", IDI_KUTERMIK, data, size))
-            image.loadFromMemory(data, size);
-        return image;
+    sf::Image picture;
+    const void* data = nullptr;
+    std::size_t size = 0;
+    if (FindResourceData(u"ICON", number, data, size))
+        picture.loadFromMemory(data, size);
+    return picture;
+}
+
+// _NET_WM_ICON: the icon at every size of the table, each as its width, its height, then its pixels as ARGB in a
+// long, from which a desktop takes the size it draws at rather than scaling one. Made once: every screen opens a
+// new window, and each new window needs the icon again.
+const std::vector<unsigned long>& DesktopIcon()
+{
+    static const std::vector<unsigned long> values = [] {
+        std::vector<unsigned long> all;
+        for (const ResourceId number : PROGRAM_ICON_PICTURES)
+        {
+            const sf::Image picture = IconPicture(number);
+            const sf::Vector2u size = picture.getSize();
+            if (size.x == 0)
+                continue;
+            all.push_back(size.x);
+            all.push_back(size.y);
+            const sf::Uint8* pixel = picture.getPixelsPtr();
+            for (std::size_t i = 0; i < std::size_t{size.x} * size.y; ++i, pixel += 4)
+                all.push_back(static_cast<unsigned long>(pixel[3]) << 24 | static_cast<unsigned long>(pixel[0]) << 16 |
+                              static_cast<unsigned long>(pixel[1]) << 8 | pixel[2]);
+        }
+        return all;
+    }();
+    return values;
+}
+
+// A colour as a pixel value of a visual with these channel masks.
+unsigned long VisualPixel(sf::Color colour, unsigned long redMask, unsigned long greenMask, unsigned long blueMask)
+{
+    const auto channel = [](sf::Uint8 value, unsigned long mask) {
+        if (mask == 0)
+            return 0ul;
+        int shift = 0;
+        while (((mask >> shift) & 1) == 0)
+            ++shift;
+        const unsigned long top = mask >> shift;
+        return (static_cast<unsigned long>(value) * top / 255) << shift;
+    };
+    return channel(colour.r, redMask) | channel(colour.g, greenMask) | channel(colour.b, blueMask);
+}
+
+// The icon in the older form of WM_HINTS, for window managers that read no _NET_WM_ICON: one size, 64 px as
+// SFML gave them before, in a pixmap of the screen's depth with a one-bit mask. Made once on the program's own
+// connection, which lasts the run, and shared by every window.
+struct HintsIcon
+{
+    Pixmap picture = 0;
+    Pixmap mask = 0;
+};
+
+const HintsIcon& OldStyleIcon(Display* display)
+{
+    static const HintsIcon icon = [display] {
+        HintsIcon made;
+        const sf::Image picture = IconPicture(PROGRAM_ICON_64);
+        const unsigned width = picture.getSize().x;
+        const unsigned height = picture.getSize().y;
+        if (width == 0)
+            return made;
+        const int screen = DefaultScreen(display);
+        Visual* visual = DefaultVisual(display, screen);
+        const unsigned depth = static_cast<unsigned>(DefaultDepth(display, screen));
+        XImage* image = XCreateImage(display, visual, depth, ZPixmap, 0, nullptr, width, height, 32, 0);
+        if (image == nullptr)
+            return made;
+        image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * height));
+        // The mask in the bitmap form X reads: rows of whole bytes, the leftmost pixel in the lowest bit.
+        const unsigned maskPitch = (width + 7) / 8;
+        std::vector<char> maskBits(std::size_t{maskPitch} * height, 0);
+        for (unsigned y = 0; y < height && image->data != nullptr; ++y)
+        {
+            for (unsigned x = 0; x < width; ++x)
+            {
+                const sf::Color colour = picture.getPixel(x, y);
+                XPutPixel(image, static_cast<int>(x), static_cast<int>(y),
+                          VisualPixel(colour, visual->red_mask, visual->green_mask, visual->blue_mask));
+                if (colour.a >= 128)
+                    maskBits[y * maskPitch + x / 8] = static_cast<char>(maskBits[y * maskPitch + x / 8] | 1 << (x % 8));
+            }
+        }
+        if (image->data != nullptr)
+        {
+            const Window root = RootWindow(display, screen);
+            made.picture = XCreatePixmap(display, root, width, height, depth);
+            GC gc = XCreateGC(display, made.picture, 0, nullptr);
+            XPutImage(display, made.picture, gc, image, 0, 0, 0, 0, width, height);
+            XFreeGC(display, gc);
+            made.mask = XCreatePixmapFromBitmapData(display, root, maskBits.data(), width, height, 1, 0, 1);
+        }
+        XDestroyImage(image);
+        return made;
     }();
     return icon;
+}
+
+// The icon's older form in WM_HINTS, for window managers that read no _NET_WM_ICON.
+void AddOldStyleIcon(Display* display, XWMHints& hints)
+{
+    const HintsIcon& icon = OldStyleIcon(display);
+    if (icon.picture == 0)
+        return;
+    hints.flags |= IconPixmapHint | IconMaskHint;
+    hints.icon_pixmap = icon.picture;
+    hints.icon_mask = icon.mask;
 }
 
 // The visual SFML itself would choose for a window of a 32-bit mode and default context settings, so
@@ -250,6 +351,7 @@ void SetHints(Display* display, Window window, const ScreenPoint& at, int width,
     wm->flags = StateHint | InputHint;
     wm->initial_state = NormalState;
     wm->input = True;
+    AddOldStyleIcon(display, *wm);
     XSetWMHints(display, window, wm);
     XFree(wm);
 
@@ -262,18 +364,13 @@ void SetHints(Display* display, Window window, const ScreenPoint& at, int width,
     XFree(classHint);
 }
 
-void SetIcon(Display* display, Window window, const sf::Image& icon)
+// Offers the desktop the program's icon at every size.
+void SetDesktopIcon(Display* display, Window window)
 {
-    if (icon.getSize().x == 0)
-        return;
-    // Width, height, then each pixel as ARGB in a long, as the desktop reads it.
-    std::vector<unsigned long> values = {icon.getSize().x, icon.getSize().y};
-    const sf::Uint8* pixel = icon.getPixelsPtr();
-    for (std::size_t i = 0; i < std::size_t{icon.getSize().x} * icon.getSize().y; ++i, pixel += 4)
-        values.push_back(static_cast<unsigned long>(pixel[3]) << 24 | static_cast<unsigned long>(pixel[0]) << 16 |
-                         static_cast<unsigned long>(pixel[1]) << 8 | pixel[2]);
-    XChangeProperty(display, window, AtomNamed(display, "_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(values.data()), static_cast<int>(values.size()));
+    const std::vector<unsigned long>& icon = DesktopIcon();
+    if (!icon.empty())
+        XChangeProperty(display, window, AtomNamed(display, "_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
 }
 }
 
@@ -360,7 +457,6 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     }
 
     SetHints(display, made.handle, at, width, height, style);
-    SetIcon(display, made.handle, ProgramIcon());
     XReparentWindow(display, made.handle, Nursery(display), 0, 0);
     XSync(display, False);
 
@@ -368,6 +464,9 @@ void OpenProgramWindow(sf::RenderWindow& window, const sf::VideoMode& size, cons
     AwaitMapRequest(display, made.handle);
     XReparentWindow(display, made.handle, DefaultRootWindow(display), at.x, at.y);
     XSync(display, False);
+    // The icon at every size is a large request, sent once nothing here waits for the server: the server takes
+    // it in while the first frame is drawn, and before the request that shows the window.
+    SetDesktopIcon(display, made.handle);
     if (scale != 1.f)
         window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(ownWidth),
                                               static_cast<float>(ownHeight))));
@@ -451,24 +550,12 @@ void ShowDrawnWindow(sf::RenderWindow& window)
         if (image != nullptr)
         {
             image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * size.y));
-            const auto channel = [](sf::Uint8 value, unsigned long mask) {
-                if (mask == 0)
-                    return 0ul;
-                int shift = 0;
-                while (((mask >> shift) & 1) == 0)
-                    ++shift;
-                const unsigned long top = mask >> shift;
-                return (static_cast<unsigned long>(value) * top / 255) << shift;
-            };
             for (unsigned y = 0; y < size.y && image->data != nullptr; ++y)
             {
                 for (unsigned x = 0; x < size.x; ++x)
-                {
-                    const sf::Color colour = frame.getPixel(x, y);
                     XPutPixel(image, static_cast<int>(x), static_cast<int>(y),
-                              channel(colour.r, visual->red_mask) | channel(colour.g, visual->green_mask) |
-                                  channel(colour.b, visual->blue_mask));
-                }
+                              VisualPixel(frame.getPixel(x, y), visual->red_mask, visual->green_mask,
+                                          visual->blue_mask));
             }
             if (image->data != nullptr)
             {
@@ -489,7 +576,27 @@ void ShowDrawnWindow(sf::RenderWindow& window)
 
 void ShowProgramIcon(sf::RenderWindow& window)
 {
-    const sf::Image& icon = ProgramIcon();
-    if (icon.getSize().x > 0 && window.isOpen())
-        window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
+    // A window that OpenProgramWindow made has had the icon since before it was shown; one that SFML made itself
+    // (where the program found no visual for a window of its own, or a test's) gets it now.
+    if (!window.isOpen())
+        return;
+    const auto found = NativeWindows().find(&window);
+    if (found != NativeWindows().end() && found->second.handle == window.getSystemHandle())
+        return;
+    Display* display = Desktop().Connection();
+    if (display == nullptr)
+        return;
+    // SFML's window is made through SFML's own connection, whose requests may still wait in its buffer: asking
+    // it which window has the focus is a round trip, after which the server knows the window when this
+    // connection names it. Waiting for the server here in turn keeps SFML from destroying the window first.
+    window.hasFocus();
+    const Window handle = window.getSystemHandle();
+    SetDesktopIcon(display, handle);
+    XWMHints* hints = XGetWMHints(display, handle);
+    if (hints == nullptr)
+        hints = XAllocWMHints();
+    AddOldStyleIcon(display, *hints);
+    XSetWMHints(display, handle, hints);
+    XFree(hints);
+    XSync(display, False);
 }

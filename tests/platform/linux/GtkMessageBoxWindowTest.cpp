@@ -242,15 +242,15 @@ TEST_F(GtkMessageBoxTest, TheBoxIsTransientForItsOwnerAndCentredOnIt)
 TEST_F(GtkMessageBoxTest, TheBoxIsOfTheProgramsWindowClassAndShowsItsIcon)
 {
     std::string windowClass;
-    sf::Vector2u icon;
+    std::vector<sf::Vector2u> iconSizes;
     Show(BoxKind::Error, {[&](GtkWidget* shown) {
                               windowClass = WindowClassOf(XidOf(shown));
-                              icon = DesktopIconSize(XidOf(shown));
+                              iconSizes = SizesOf(DesktopIconOf(GtkXDisplay(), XidOf(shown)));
                           },
                           [](GtkWidget* shown) { PressKey(shown, XK_Return); }});
 
     EXPECT_EQ(windowClass, "kutermik/Kutermik");
-    EXPECT_EQ(icon, sf::Vector2u(64, 64));
+    EXPECT_EQ(iconSizes, PROGRAM_ICON_SIZES);
 }
 
 TEST_F(GtkMessageBoxTest, InputToTheGameWindowDuringABoxIsDroppedButACloseRequestIsKept)

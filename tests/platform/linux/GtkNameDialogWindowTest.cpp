@@ -283,10 +283,11 @@ TEST_F(GtkNameDialogTest, TheDialogIsTitledTransientForTheGameCentredOnItAndShow
 TEST_F(GtkNameDialogTest, TheGameTheDialogAndItsWarningAreOfOneWindowClassAndShowTheProgramsIcon)
 {
     std::vector<std::string> classes = {WindowClassOf(window.getSystemHandle())};
-    std::vector<sf::Vector2u> icons = {DesktopIconSize(window.getSystemHandle())};
+    std::vector<std::vector<sf::Vector2u>> iconSizes = {
+        SizesOf(DesktopIconOf(GtkXDisplay(), window.getSystemHandle()))};
     const auto note = [&](GtkWidget* shown) {
         classes.push_back(WindowClassOf(XidOf(shown)));
-        icons.push_back(DesktopIconSize(XidOf(shown)));
+        iconSizes.push_back(SizesOf(DesktopIconOf(GtkXDisplay(), XidOf(shown))));
     };
     Run({OnDialog([&](const Shown& on) {
              note(on.dialog);
@@ -299,7 +300,7 @@ TEST_F(GtkNameDialogTest, TheGameTheDialogAndItsWarningAreOfOneWindowClassAndSho
          OnDialog([](const Shown& on) { PressKey(on.dialog, XK_Escape); })});
 
     EXPECT_EQ(classes, std::vector<std::string>(3, "kutermik/Kutermik"));
-    EXPECT_EQ(icons, std::vector<sf::Vector2u>(3, sf::Vector2u(64, 64)));
+    EXPECT_EQ(iconSizes, std::vector<std::vector<sf::Vector2u>>(3, PROGRAM_ICON_SIZES));
 }
 
 TEST_F(GtkNameDialogTest, ARefusedNameWarnsInABoxOwnedByTheDialogWhichStaysOpenWithItsTextAndFocus)

@@ -1,6 +1,7 @@
 #include "platform/GameWindowInput.hpp"
 #include "platform/NameDialog.hpp"
 #include "records/EnterNameDlg.hpp"
+#include "records/PlayerName.hpp"
 #include "support/ScriptedBoxes.hpp"
 #include "ui/Text.hpp"
 
@@ -93,7 +94,7 @@ const TemplateControl CONTROLS[] = {
     {IDC_SCORE_TEXT, L"Static", 10, 25, 290, 10, SS_CENTER | WS_GROUP | WS_VISIBLE, 0, L"Поздравляем! Ваш счёт: 4321"},
     {-1, L"Static", 10, 47, 290, 20, SS_CENTER | WS_GROUP | WS_VISIBLE, 0,
      L"Пожалуйста, введите Ваше имя для занесения в таблицу рекордов:"},
-    {IDC_NAME_EDIT, L"Edit", 98, 79, 115, 17, ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE,
+    {IDC_NAME_EDIT, L"Edit", 90, 79, 130, 17, ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE,
      WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME, L""},
 };
 
@@ -214,6 +215,65 @@ TEST_F(NameDialogWindowTest, TheScoreAndThePromptShowWholeAndTheFocusStartsInThe
             EXPECT_LE(extent.bottom - extent.top, client.bottom);
         }
         PressKey(GetDlgItem(dialog, IDC_NAME_EDIT), VK_ESCAPE);
+    }});
+    EXPECT_EQ(result, NAME_DISMISSED);
+}
+
+namespace
+{
+// The letters a name may hold that a field must find room for: Latin and Cyrillic, capitals and small.
+std::wstring NameLetters()
+{
+    std::wstring letters = L"Ёё";
+    for (wchar_t letter = L'A'; letter <= L'Z'; ++letter)
+        letters += {letter, static_cast<wchar_t>(letter - L'A' + L'a')};
+    for (wchar_t letter = L'А'; letter <= L'я'; ++letter)
+        letters += letter;
+    return letters;
+}
+}
+
+// At 100 % the field shows the whole of the longest name of the widest letters, none scrolled out of sight: its
+// client area holds the name in the field's own font between the field's margins.
+TEST_F(NameDialogWindowTest, TheFieldShowsAllSeventeenOfTheWidestLetters)
+{
+    const int result = Run({[](HWND dialog) {
+        HWND edit = GetDlgItem(dialog, IDC_NAME_EDIT);
+        HDC dc = GetDC(edit);
+        const HGDIOBJ kept = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+        wchar_t widest = 0;
+        SIZE widestSize = {};
+        for (const wchar_t letter : NameLetters())
+        {
+            SIZE size = {};
+            GetTextExtentPoint32W(dc, &letter, 1, &size);
+            if (size.cx > widestSize.cx)
+            {
+                widest = letter;
+                widestSize = size;
+            }
+        }
+        const std::wstring name(MAX_NAME_UNITS, widest);
+        SIZE nameSize = {};
+        GetTextExtentPoint32W(dc, name.c_str(), static_cast<int>(name.size()), &nameSize);
+        SelectObject(dc, kept);
+        ReleaseDC(edit, dc);
+
+        const LRESULT margins = SendMessageW(edit, EM_GETMARGINS, 0, 0);
+        RECT client = {};
+        GetClientRect(edit, &client);
+        SCOPED_TRACE(static_cast<int>(widest));
+        EXPECT_LE(nameSize.cx + LOWORD(margins) + HIWORD(margins), client.right)
+            << "the name is " << nameSize.cx << " px wide, the margins " << LOWORD(margins) << " and "
+            << HIWORD(margins) << " px, the field " << client.right << " px";
+
+        // Typed in, the name shows from its first letter to its last.
+        SetWindowTextW(edit, name.c_str());
+        const LRESULT first = SendMessageW(edit, EM_POSFROMCHAR, 0, 0);
+        const LRESULT last = SendMessageW(edit, EM_POSFROMCHAR, name.size() - 1, 0);
+        EXPECT_GE(static_cast<short>(LOWORD(first)), 0);
+        EXPECT_LE(static_cast<short>(LOWORD(last)) + widestSize.cx, client.right);
+        PressKey(edit, VK_ESCAPE);
     }});
     EXPECT_EQ(result, NAME_DISMISSED);
 }

@@ -10,6 +10,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace
 {
 bool IsInput(const sf::Event& event)
@@ -119,19 +122,46 @@ std::string WindowClassOf(sf::WindowHandle window)
     return names;
 }
 
-sf::Vector2u DesktopIconSize(sf::WindowHandle window)
+std::vector<DesktopIconPicture> DesktopIconOf(Display* display, sf::WindowHandle window)
 {
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long left = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(GtkXDisplay(), window, XInternAtom(GtkXDisplay(), "_NET_WM_ICON", False), 0, 2, False,
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, 1 << 22, False,
                            XA_CARDINAL, &type, &format, &count, &left, &data) != Success ||
         data == nullptr)
         return {};
+    // Xlib hands 32-bit items over as longs.
     const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
-    const sf::Vector2u size = count == 2 ? sf::Vector2u(values[0], values[1]) : sf::Vector2u();
+    std::vector<DesktopIconPicture> icon;
+    for (unsigned long at = 0; at + 2 <= count;)
+    {
+        DesktopIconPicture picture;
+        picture.size = sf::Vector2u(static_cast<unsigned>(values[at]), static_cast<unsigned>(values[at + 1]));
+        const unsigned long area = static_cast<unsigned long>(picture.size.x) * picture.size.y;
+        at += 2;
+        if (area == 0 || area > count - at)
+        {
+            icon.clear();
+            break;
+        }
+        for (unsigned long i = 0; i < area; ++i)
+            picture.pixels.push_back(static_cast<std::uint32_t>(values[at + i]));
+        at += area;
+        icon.push_back(std::move(picture));
+    }
     XFree(data);
-    return size;
+    return icon;
+}
+
+std::vector<sf::Vector2u> SizesOf(const std::vector<DesktopIconPicture>& icon)
+{
+    std::vector<sf::Vector2u> sizes;
+    for (const DesktopIconPicture& picture : icon)
+        sizes.push_back(picture.size);
+    std::sort(sizes.begin(), sizes.end(),
+              [](const sf::Vector2u& a, const sf::Vector2u& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    return sizes;
 }

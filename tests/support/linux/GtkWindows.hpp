@@ -11,9 +11,12 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+typedef struct _XDisplay Display;
 
 // Waits, turning GTK's loop, until the condition holds or two seconds have passed.
 void WaitUntil(const std::function<bool()>& condition);
@@ -44,6 +47,22 @@ std::string BoxText(GtkWidget* box);
 // when it has none.
 std::string WindowClassOf(sf::WindowHandle window);
 
-// The size of the icon the window offers the desktop (_NET_WM_ICON), the first when it offers several; zero
-// when it offers none.
-sf::Vector2u DesktopIconSize(sf::WindowHandle window);
+// One picture of the icon a window offers the desktop (_NET_WM_ICON): its size and its pixels, row by row,
+// each as ARGB.
+struct DesktopIconPicture
+{
+    sf::Vector2u size;
+    std::vector<std::uint32_t> pixels;
+};
+
+// Every picture of the icon the window offers the desktop, in the order it gives them, read through the
+// connection; none when it offers none or the property is cut short.
+std::vector<DesktopIconPicture> DesktopIconOf(Display* display, sf::WindowHandle window);
+
+// The sizes of the pictures, smallest first.
+std::vector<sf::Vector2u> SizesOf(const std::vector<DesktopIconPicture>& icon);
+
+// The sizes every window of the program offers its icon at: those docks, task switchers and title bars ask
+// for, each drawn for its size.
+inline const std::vector<sf::Vector2u> PROGRAM_ICON_SIZES = {{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                                                            {64, 64}, {128, 128}, {256, 256}};
