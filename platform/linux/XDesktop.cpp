@@ -120,7 +120,10 @@ FrameExtents CXDesktop::RequestFrameExtents(sf::WindowHandle window)
     if (!Supports("_NET_REQUEST_FRAME_EXTENTS"))
         return {};
     const Atom extents = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
-    XSelectInput(m_display, window, PropertyChangeMask);
+    // The window's own events on this connection (its exposures) go on being asked for.
+    XWindowAttributes attributes = {};
+    const long ownEvents = XGetWindowAttributes(m_display, window, &attributes) ? attributes.your_event_mask : NoEventMask;
+    XSelectInput(m_display, window, ownEvents | PropertyChangeMask);
     XEvent request = {};
     request.xclient.type = ClientMessage;
     request.xclient.window = window;
@@ -145,7 +148,7 @@ FrameExtents CXDesktop::RequestFrameExtents(sf::WindowHandle window)
     }
     for (auto event = others.rbegin(); event != others.rend(); ++event)
         XPutBackEvent(m_display, &*event);
-    XSelectInput(m_display, window, NoEventMask);
+    XSelectInput(m_display, window, ownEvents);
 
     m_unanswered = sides.size() != 4;
     if (m_unanswered)
