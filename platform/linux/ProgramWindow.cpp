@@ -16,6 +16,7 @@
 #include <X11/Xutil.h>
 
 #include <clocale>
+#include <cstdint>
 #include <ctime>
 #include <cstdlib>
 #include <map>
@@ -130,19 +131,72 @@ const std::vector<unsigned long>& DesktopIcon()
     return values;
 }
 
-// A colour as a pixel value of a visual with these channel masks.
-unsigned long VisualPixel(sf::Color colour, unsigned long redMask, unsigned long greenMask, unsigned long blueMask)
+// How a visual packs a colour into a pixel value: where each channel lies and how many steps it has. Worked out
+// once for a visual; a frame is hundreds of thousands of pixels.
+class CPixelPacking
 {
-    const auto channel = [](sf::Uint8 value, unsigned long mask) {
-        if (mask == 0)
-            return 0ul;
+public:
+    CPixelPacking(unsigned long redMask, unsigned long greenMask, unsigned long blueMask)
+        : m_red(ChannelOf(redMask)), m_green(ChannelOf(greenMask)), m_blue(ChannelOf(blueMask))
+    {
+    }
+
+    unsigned long Pack(sf::Uint8 red, sf::Uint8 green, sf::Uint8 blue) const
+    {
+        return m_red.Place(red) | m_green.Place(green) | m_blue.Place(blue);
+    }
+
+private:
+    struct Channel
+    {
         int shift = 0;
-        while (((mask >> shift) & 1) == 0)
-            ++shift;
-        const unsigned long top = mask >> shift;
-        return (static_cast<unsigned long>(value) * top / 255) << shift;
+        unsigned long top = 0; // the channel's largest value; 0 for a channel the visual lacks
+
+        unsigned long Place(sf::Uint8 value) const
+        {
+            return (top == 255 ? value : static_cast<unsigned long>(value) * top / 255) << shift;
+        }
     };
-    return channel(colour.r, redMask) | channel(colour.g, greenMask) | channel(colour.b, blueMask);
+
+    static Channel ChannelOf(unsigned long mask)
+    {
+        Channel channel;
+        if (mask == 0)
+            return channel;
+        while (((mask >> channel.shift) & 1) == 0)
+            ++channel.shift;
+        channel.top = mask >> channel.shift;
+        return channel;
+    }
+
+    Channel m_red;
+    Channel m_green;
+    Channel m_blue;
+};
+
+// Fills an image of the picture's size with its pixels as the visual packs them: straight into the image's
+// 32-bit words where it has them in this machine's byte order, else pixel by pixel through Xlib.
+void FillImage(XImage& image, const sf::Image& picture, const CPixelPacking& packing)
+{
+    const sf::Vector2u size = picture.getSize();
+    const sf::Uint8* rgba = picture.getPixelsPtr();
+    const int hostOrder = [] {
+        const std::uint32_t one = 1;
+        return *reinterpret_cast<const unsigned char*>(&one) == 1 ? LSBFirst : MSBFirst;
+    }();
+    const bool direct = image.bits_per_pixel == 32 && image.byte_order == hostOrder;
+    for (unsigned y = 0; y < size.y; ++y)
+    {
+        auto* row = reinterpret_cast<std::uint32_t*>(image.data + static_cast<std::size_t>(image.bytes_per_line) * y);
+        for (unsigned x = 0; x < size.x; ++x, rgba += 4)
+        {
+            const unsigned long pixel = packing.Pack(rgba[0], rgba[1], rgba[2]);
+            if (direct)
+                row[x] = static_cast<std::uint32_t>(pixel);
+            else
+                XPutPixel(&image, static_cast<int>(x), static_cast<int>(y), pixel);
+        }
+    }
 }
 
 // The icon in the older form of WM_HINTS, for window managers that read no _NET_WM_ICON: one size, 64 px as
@@ -173,14 +227,13 @@ const HintsIcon& OldStyleIcon(Display* display)
         // The mask in the bitmap form X reads: rows of whole bytes, the leftmost pixel in the lowest bit.
         const unsigned maskPitch = (width + 7) / 8;
         std::vector<char> maskBits(std::size_t{maskPitch} * height, 0);
-        for (unsigned y = 0; y < height && image->data != nullptr; ++y)
+        if (image->data != nullptr)
+            FillImage(*image, picture, CPixelPacking(visual->red_mask, visual->green_mask, visual->blue_mask));
+        for (unsigned y = 0; y < height; ++y)
         {
             for (unsigned x = 0; x < width; ++x)
             {
-                const sf::Color colour = picture.getPixel(x, y);
-                XPutPixel(image, static_cast<int>(x), static_cast<int>(y),
-                          VisualPixel(colour, visual->red_mask, visual->green_mask, visual->blue_mask));
-                if (colour.a >= 128)
+                if (picture.getPixel(x, y).a >= 128)
                     maskBits[y * maskPitch + x / 8] = static_cast<char>(maskBits[y * maskPitch + x / 8] | 1 << (x % 8));
             }
         }
@@ -550,15 +603,10 @@ void ShowDrawnWindow(sf::RenderWindow& window)
         if (image != nullptr)
         {
             image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * size.y));
-            for (unsigned y = 0; y < size.y && image->data != nullptr; ++y)
-            {
-                for (unsigned x = 0; x < size.x; ++x)
-                    XPutPixel(image, static_cast<int>(x), static_cast<int>(y),
-                              VisualPixel(frame.getPixel(x, y), visual->red_mask, visual->green_mask,
-                                          visual->blue_mask));
-            }
             if (image->data != nullptr)
             {
+                static const CPixelPacking packing(visual->red_mask, visual->green_mask, visual->blue_mask);
+                FillImage(*image, frame, packing);
                 const Pixmap background = XCreatePixmap(display, native.handle, size.x, size.y,
                                                         static_cast<unsigned>(visual->depth));
                 GC gc = XCreateGC(display, background, 0, nullptr);
